@@ -112,6 +112,7 @@ bool CRenderSession::SendMouse(const std::string& strScript, std::string& strErr
         }
         m_window.UpdateWindow();
     }
+    m_measureLabel = m_pView->GetEcg12Renderer()->GetShownLabel();
     return true;
 }
 
@@ -199,6 +200,17 @@ void CRenderSession::WriteReport(CJsonWriter& json) const {
     json.EndObject();
     json.Key("measureState");
     json.Int(m_pView->GetMeasureState());
+    if (m_measureLabel) {
+        json.Key("measurement");
+        json.BeginObject();
+        json.Key("text");
+        json.String(m_measureLabel->strText);
+        json.Key("x");
+        json.Int(m_measureLabel->ptTopLeft.x);
+        json.Key("y");
+        json.Int(m_measureLabel->ptTopLeft.y);
+        json.EndObject();
+    }
     if (m_detail)
         WriteDetailReport(json);
 }

@@ -3,6 +3,7 @@
 #include "app/CZelvoDoc.h"
 #include "cli/CRenderOptions.h"
 #include "cli/CStderrPrompt.h"
+#include "displays/ecg12/CEcg12Renderer.h"
 #include "platform/CHeadlessViewWindow.h"
 #include "platform/CMemoryProfile.h"
 #include "view/CZelvoView.h"
@@ -60,5 +61,7 @@ private:
     std::unique_ptr<CZelvoView> m_pView;
     unsigned m_nButtons = 0;
     std::optional<SDetailReport> m_detail;
+    // The measurement label the window showed after the mouse events.
+    std::optional<CEcg12Renderer::SMeasureLabel> m_measureLabel;
     std::string m_strDetailError;
 };

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr double kSeconds = 30.0 * 60.0;
-constexpr uint32_t kRateHz = 250;
-constexpr uint32_t kBlockLength = kRateHz; // one-second blocks
 constexpr double kMicrovoltsPerUnit = 2.5;
 constexpr int8_t kResolutionExponent = -7;
 constexpr uint32_t kResolutionMantissa = 25;
@@ -32,10 +30,10 @@ double Wander(double t, double dPhase) {
 
 } // namespace
 
-CHolterRecording::CHolterRecording() : m_rhythm(g_rhythm) {
+CHolterRecording::CHolterRecording(uint32_t nRateHz) : m_nRateHz(nRateHz), m_rhythm(g_rhythm) {
     CSampleRandom random(kNoiseSeed);
     for (uint16_t wLead : g_anLeads) {
-        CSignal signal(kRateHz, kSeconds);
+        CSignal signal(m_nRateHz, kSeconds);
         CEcgLeadModel::ForLead(wLead).AddBeats(signal, m_rhythm.Beats());
         const double dPhase = random.Between(0.0, 2.0 * std::numbers::pi);
         signal.Add([dPhase](double t) { return Wander(t, dPhase); });
@@ -45,7 +43,7 @@ CHolterRecording::CHolterRecording() : m_rhythm(g_rhythm) {
 }
 
 uint32_t CHolterRecording::RateHz() const {
-    return kRateHz;
+    return m_nRateHz;
 }
 
 uint16_t CHolterRecording::EventCode(EBeatKind eKind) {
@@ -68,19 +66,21 @@ CMferWriter CHolterRecording::Build() const {
                               "SAMPLE^HOLTER",
                               "Ambulatory ECG, 30 min excerpt, CM5 and modified V1. Synthetic recording.",
                               {2024, 5, 2, 14, 5, 0}};
+    // One-second blocks.
+    const uint32_t nBlockLength = m_nRateHz;
     CMferWriter writer;
     info.WriteTo(writer);
     writer.Text(kTagFilter, "0.5-40Hz")
         .WaveformType(kTypeLongTermEcg)
         .Channels(static_cast<uint32_t>(m_channels.Count()))
-        .BlockLength(kBlockLength)
-        .Sequences(static_cast<uint32_t>(kSeconds) * kRateHz / kBlockLength)
-        .SamplingRateHz(kRateHz)
+        .BlockLength(nBlockLength)
+        .Sequences(static_cast<uint32_t>(kSeconds))
+        .SamplingRateHz(m_nRateHz)
         .Resolution(kUnitVolt, kResolutionExponent, kResolutionMantissa);
     m_channels.WriteLeadBlocks(writer);
     for (const SBeat& beat : m_rhythm.Beats()) {
-        writer.Event(EventCode(beat.eKind), static_cast<uint32_t>(std::lround(beat.dTime * kRateHz)));
+        writer.Event(EventCode(beat.eKind), static_cast<uint32_t>(std::lround(beat.dTime * m_nRateHz)));
     }
-    writer.Waveform16Interleaved(m_channels.SampleArrays(), static_cast<int>(kBlockLength));
+    writer.Waveform16Interleaved(m_channels.SampleArrays(), static_cast<int>(nBlockLength));
     return writer;
 }

@@ -14,6 +14,8 @@ std::vector<SNamedImage> CSampleSet::Recordings() {
         {"ecg12-resting.mwf", CEcg12Recording(EEcg12Leads::AllTwelve).Build()},
         {"ecg12-no-limb.mwf", CEcg12Recording(EEcg12Leads::IandIIWithChest).Build()},
         {"holter-2ch.mwf", CHolterRecording().Build()},
+        // MIT-BIH's rate: a row's 30 seconds are no whole number of samples per pixel column.
+        {"holter-360hz.mwf", CHolterRecording(360).Build()},
         {"eeg.mwf", CEegRecording().Build()},
         {"bp.mwf", CBloodPressureRecording().Build()},
         {"type30.mwf", CPhonocardiogramRecording().Build()},

@@ -18,6 +18,7 @@ constexpr std::string_view kUsage =
     "  ecg12-resting.mwf  resting 12-lead ECG, 10 s, 500 Hz\n"
     "  ecg12-no-limb.mwf  the same ECG with leads I, II and V1-V6 only\n"
     "  holter-2ch.mwf     long-term ECG, 2 channels, 30 min, 250 Hz, with beat events\n"
+    "  holter-360hz.mwf   the same at 360 Hz, MIT-BIH's rate\n"
     "  eeg.mwf            EEG, 18 electrodes and ECG, 60 s, 200 Hz\n"
     "  bp.mwf             bedside monitor: ECG II, V1, V5 and arterial pressure, 30 s\n"
     "  type30.mwf         phonocardiogram (L, M, H) with ECG II, 10 s, 1 kHz\n"

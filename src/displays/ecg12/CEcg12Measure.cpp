@@ -44,7 +44,14 @@ int32_t NextSensitivity(int32_t nSensitivity) {
 
 int CEcg12Renderer::ResetMeasure() {
     m_nMeasureStep = STEP_NONE;
+    m_bLabelShown = false;
     return m_nMeasureStep;
+}
+
+std::optional<CEcg12Renderer::SMeasureLabel> CEcg12Renderer::GetShownLabel() const {
+    if (!m_bLabelShown)
+        return std::nullopt;
+    return SMeasureLabel{m_strMeasure, m_ptLabel};
 }
 
 CPoint CEcg12Renderer::ScrollPosition() const {
@@ -55,7 +62,9 @@ CPoint CEcg12Renderer::ScrollPosition() const {
 
 int CEcg12Renderer::LeadRowAt(int sx, int sy) const {
     const int r = std::max(0, ((sy - Mm(SHEET_TOP_MM + HALF_ROW_MM)) / m_nPixelsPerMm) / ROW_PITCH_MM);
-    if (m_pView->GetCategory() != CATEGORY_ECG12)
+    // The blood-pressure display's ECG view has no 6x2 or 3x4 sheet, but its page strips are found
+    // as here.
+    if (m_pView->GetCategory() != CATEGORY_ECG12 && m_pSettings->m_nLayout != LAYOUT_PAGE)
         return r;
     const int64_t nWidthMm = Channel0WidthMm();
     switch (m_pSettings->m_nLayout) {
@@ -363,8 +372,9 @@ std::string CEcg12Renderer::ValueLabel(int sx, int sy) const {
     const uint16_t wLeadCode = LeadCodeOfRow(m_nMeasureRow);
     const int a = LeadSample(wLeadCode, m_nFirstSample);
     const int b = LeadSample(wLeadCode, SampleAt(sx, sy));
+    // The lead's own resolution, as its trace and the value marks are scaled.
     const double dMillivolts =
-        static_cast<double>(static_cast<int64_t>(b - a) * m_pFrameAttr->m_nResolution) *
+        static_cast<double>(static_cast<int64_t>(b - a) * ScalingAttributes(wLeadCode)->m_nResolution) *
         static_cast<double>(MV_PER_NV);
     const int nMs =
         static_cast<int>(std::abs(static_cast<int64_t>(sx) - m_ptFirst.x) * MS_PER_MM / m_nPixelsPerMm);
@@ -407,8 +417,12 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
     const CSize sizeText = pDC->GetTextExtent(m_strMeasure);
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);
     const CPoint ptScroll = ScrollPosition();
-    const CPoint ptText(m_ptFirst.x - m_nLabelWidth - LABEL_GAP_PX - ptScroll.x, yTop - ptScroll.y);
+    // Left of the first point, but never cut by the window's left edge.
+    const CPoint ptText(std::max(m_ptFirst.x - m_nLabelWidth - LABEL_GAP_PX - ptScroll.x, 0),
+                        yTop - ptScroll.y);
     pDC->TextOut(ptText.x, ptText.y, m_strMeasure);
+    m_ptLabel = ptText;
+    m_bLabelShown = true;
     pDC->FrameRect(CRect(ptText, CSize(m_nLabelWidth, sizeText.cy)), FIGURE_COLOR);
     pDC->SetBkColor(crBkOld);
     pDC->SelectFont(fontOld);

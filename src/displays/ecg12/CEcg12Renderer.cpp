@@ -56,8 +56,10 @@ void CEcg12Renderer::Draw(CDC* pDC) {
     if (!IsReady())
         return;
     // A screen paint has replaced whatever inverted figure the window showed.
-    if (!pDC->IsPrinting())
+    if (!pDC->IsPrinting()) {
         m_bCursorShown = false;
+        m_bLabelShown = false;
+    }
     m_rcClip = pDC->GetClipBox();
     AnalyseLeadSet();
     CorrectLayout();

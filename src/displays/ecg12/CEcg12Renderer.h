@@ -38,6 +38,13 @@ public:
     int ResetMeasure();
     // The text of the measurement label last shown.
     const std::string& GetMeasureText() const { return m_strMeasure; }
+    // The measurement label the window shows now: its text as drawn and its top-left corner in
+    // window coordinates.
+    struct SMeasureLabel {
+        std::string strText;
+        CPoint ptTopLeft;
+    };
+    std::optional<SMeasureLabel> GetShownLabel() const;
 
 private:
     // A cell's trace pens: the flat parts in the trace colour, steep parts in three greys.
@@ -140,6 +147,8 @@ private:
     COLORREF m_crWave = 0;
     int m_nMeasureStep = 0;
     bool m_bCursorShown = false;
+    bool m_bLabelShown = false;
+    CPoint m_ptLabel;
     bool m_bDragCaliper = false;
     bool m_bGridFromLeft = true;
     CPoint m_ptCursor;

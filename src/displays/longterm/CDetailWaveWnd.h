@@ -1,6 +1,7 @@
 #pragma once
 
 #include "displays/longterm/CDetailScrollMap.h"
+#include "displays/longterm/CSampleColumnMap.h"
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
 #include "view/CCmdUI.h"
@@ -23,7 +24,8 @@ class CDetailWaveWnd {
 public:
     struct SChannel {
         const int16_t* pSamples = nullptr;
-        int64_t nCount = 0; // samples readable through pSamples
+        int64_t nCount = 0;      // samples readable through pSamples
+        int32_t nResolution = 0; // nanovolts per unit of this channel; 0 takes the frame's
     };
 
     // The opener gives the view, the first sample shown, the lower end of the scroll range, the
@@ -66,10 +68,14 @@ private:
     void DrawTrace(CDC* pDC, int nChannel) const;
     void DrawEventMarks(CDC* pDC) const;
     int Baseline(int nChannel) const;
-    double HorizontalScale() const;
-    double VerticalScale() const;
-    // A sample value in pixels above the baseline, truncated.
-    int VerticalPixels(int nValue) const;
+    // Each channel is scaled and measured by its own resolution.
+    int Resolution(int nChannel) const;
+    double VerticalScale(int nChannel) const;
+    // A sample value of a channel in pixels above the baseline, truncated.
+    int VerticalPixels(int nChannel, int nValue) const;
+    int VerticalPixels16(int nChannel, int nValue) const;
+    // Sample offset from the range start to paper column, shared by the trace and the event marks.
+    CSampleColumnMap Columns() const;
 
     // Measurement (CDetailWaveWndMeasure.cpp).
     void DrawValueMarks(CDC* pDC) const;

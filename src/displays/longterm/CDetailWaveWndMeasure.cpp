@@ -71,7 +71,8 @@ void CDetailWaveWnd::SetSecondPoint(int x, int y) {
 // ---- Figures ---------------------------------------------------------------------------------
 
 void CDetailWaveWnd::DrawValueMark(CDC* pDC, int64_t nOffset, int x) const {
-    const int y = Baseline(m_nMeasureChannel) - VerticalPixels(SampleAt(m_nMeasureChannel, nOffset));
+    const int y =
+        Baseline(m_nMeasureChannel) - VerticalPixels(m_nMeasureChannel, SampleAt(m_nMeasureChannel, nOffset));
     pDC->MoveTo(m_rcClient.right, y);
     pDC->LineTo(0, y);
     pDC->MoveTo(x, m_rcClient.bottom);
@@ -157,8 +158,7 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
     char szText[64] = {};
     int nTop = 0;
     if (nMode == 1) {
-        const MferAttributes* pRoot = RootAttributes();
-        const int nResolution = pRoot != nullptr ? pRoot->m_nResolution : m_nResolution;
+        const int nResolution = Resolution(m_nMeasureChannel);
         const int w1 = SampleAt(m_nMeasureChannel, m_nFirstOffset);
         const int w2 = SampleAt(m_nMeasureChannel, PointOffset(x));
         const double mV = (w2 - w1) * static_cast<double>(nResolution) * MILLIVOLTS_PER_NANOVOLT;
@@ -183,9 +183,10 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
     pDC->SetBkColor(CR_LABEL_BACKGROUND);
     const CSize sizeText = pDC->GetTextExtent(m_strMeasure);
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);
-    const int nLeft = m_ptFirst.x - m_nLabelWidth - LABEL_GAP;
+    // Left of the first point, but never cut by the window's left edge.
+    const int nLeft = std::max(m_ptFirst.x - m_nLabelWidth - LABEL_GAP, 0);
     pDC->TextOut(nLeft, nTop, m_strMeasure);
-    pDC->FrameRect(CRect(nLeft, nTop, m_ptFirst.x - LABEL_GAP, nTop + sizeText.cy), RGB(0, 0, 0));
+    pDC->FrameRect(CRect(nLeft, nTop, nLeft + m_nLabelWidth, nTop + sizeText.cy), RGB(0, 0, 0));
 }
 
 // ---- Mouse -----------------------------------------------------------------------------------

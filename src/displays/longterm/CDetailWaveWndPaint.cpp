@@ -3,6 +3,7 @@
 #include "displays/longterm/CDetailWaveWnd.h"
 
 #include "displays/longterm/CEventIndex.h"
+#include "displays/longterm/CSampleColumnMap.h"
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferEventLabels.h"
 #include "platform/CDC.h"
@@ -29,10 +30,9 @@ constexpr int EVENT_FONT_HEIGHT = 20;
 constexpr int EVENT_LABEL_MAX_WIDTH = 3 * EVENT_FONT_HEIGHT;
 // A column of at most this many pixels is one black stroke; taller ones are shaded in thirds.
 constexpr int THIN_COLUMN = 3;
-constexpr double PAPER_MM_PER_MICROSECOND = 0.000025;
 constexpr double PAPER_MM_PER_NANOVOLT = 0.00001;
-constexpr double MICROSECONDS_PER_SECOND = 1'000'000.0;
-constexpr double MM_PER_SECOND = 25.0;
+constexpr int64_t MICROSECONDS_PER_SECOND = 1'000'000;
+constexpr int64_t MM_PER_SECOND = 25;
 
 int ToInt(double value) {
     return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
@@ -101,16 +101,26 @@ int CDetailWaveWnd::Baseline(int nChannel) const {
     return (BAND_MM * nChannel + BAND_MM / 2) * m_nPixelsPerMm + GRID_TOP;
 }
 
-double CDetailWaveWnd::HorizontalScale() const {
-    return static_cast<double>(m_nSamplingInterval) * m_nPixelsPerMm * PAPER_MM_PER_MICROSECOND;
+int CDetailWaveWnd::Resolution(int nChannel) const {
+    const int32_t nOwn = m_apSamples[static_cast<size_t>(std::clamp(nChannel, 0, 1))].nResolution;
+    return nOwn > 0 ? nOwn : m_nResolution;
 }
 
-double CDetailWaveWnd::VerticalScale() const {
-    return static_cast<double>(m_nResolution) * m_nPixelsPerMm * PAPER_MM_PER_NANOVOLT;
+double CDetailWaveWnd::VerticalScale(int nChannel) const {
+    return static_cast<double>(Resolution(nChannel)) * m_nPixelsPerMm * PAPER_MM_PER_NANOVOLT;
 }
 
-int CDetailWaveWnd::VerticalPixels(int nValue) const {
-    return ToInt(nValue * VerticalScale());
+int CDetailWaveWnd::VerticalPixels(int nChannel, int nValue) const {
+    return ToInt(nValue * VerticalScale(nChannel));
+}
+
+// Held as a 16-bit value, as the original trace held it.
+int CDetailWaveWnd::VerticalPixels16(int nChannel, int nValue) const {
+    return static_cast<int16_t>(VerticalPixels(nChannel, nValue));
+}
+
+CSampleColumnMap CDetailWaveWnd::Columns() const {
+    return CSampleColumnMap(m_nSamplingInterval, MICROSECONDS_PER_SECOND, MM_PER_SECOND * m_nPixelsPerMm);
 }
 
 void CDetailWaveWnd::DrawContents(CDC* pDC) {
@@ -157,40 +167,39 @@ void CDetailWaveWnd::DrawGrid(CDC* pDC) const {
 void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
     const SChannel& channel = m_apSamples[static_cast<size_t>(nChannel)];
     const int64_t s0 = m_nRangeStart;
-    const double dx = HorizontalScale();
-    if (channel.pSamples == nullptr || s0 < 0 || s0 >= channel.nCount || dx <= 0.0)
+    const CSampleColumnMap columns = Columns();
+    if (channel.pSamples == nullptr || s0 < 0 || s0 >= channel.nCount || !columns.IsValid())
         return;
     const int base = Baseline(nChannel);
     const CRect rcClip = pDC->GetClipBox();
     const STracePens pens;
     const CPen penOld = pDC->GetCurrentPen();
 
-    const int u = VerticalPixels(channel.pSamples[s0]);
-    int nMax = u;
-    int nMin = u;
+    const int u = VerticalPixels(nChannel, channel.pSamples[s0]);
     SColumn prev{-1, u, u, 0};
-    int x = 0;
-    double acc = 0.0;
     const int64_t nEnd = std::min(channel.nCount, s0 + 1 + m_scroll.GetMinuteSamples());
-    for (int64_t s = s0 + 1; s < nEnd && x <= rcClip.right; ++s) {
-        // Held as a 16-bit value, as the original trace held it.
-        const int v = static_cast<int16_t>(VerticalPixels(channel.pSamples[s]));
-        nMax = std::max(nMax, v);
-        nMin = std::min(nMin, v);
-        if (acc < 1.0) {
-            acc += dx;
-            continue;
+    // The minute is far wider than the window: start one column left of what is shown, for the joint.
+    const int x0 = std::max(rcClip.left - 1, 0);
+    int64_t nFirst = s0 + columns.FirstSampleOf(x0);
+    for (int x = x0; x <= rcClip.right && nFirst < nEnd; ++x) {
+        // The column's samples and the one that opens the next column, so that columns join.
+        const int64_t nNext = columns.FirstSampleOf(x + 1) + s0;
+        if (nNext >= nEnd)
+            break;
+        int nMax = VerticalPixels16(nChannel, channel.pSamples[nFirst]);
+        int nMin = nMax;
+        for (int64_t s = nFirst + 1; s <= nNext; ++s) {
+            const int v = VerticalPixels16(nChannel, channel.pSamples[s]);
+            nMax = std::max(nMax, v);
+            nMin = std::min(nMin, v);
         }
-        // The column at x is complete; the sample that closed it also opens the next one.
+        nFirst = std::max(nFirst, nNext);
         const int hi = nMax + 1;
         const int lo = nMin - 1;
-        acc = acc - 1.0 + dx;
         const SColumn col{x, hi, lo, (hi - lo) / 3};
         if (x >= rcClip.left)
             DrawColumn(pDC, pens, base, col, prev);
         prev = col;
-        ++x;
-        nMax = nMin = v;
     }
     pDC->SelectPen(penOld);
 }
@@ -198,7 +207,7 @@ void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
 void CDetailWaveWnd::DrawEventMarks(CDC* pDC) const {
     if (m_pEvents == nullptr || !m_scroll.HasTimeBase())
         return;
-    const double f = (MICROSECONDS_PER_SECOND / m_nSamplingInterval) / (MM_PER_SECOND * m_nPixelsPerMm);
+    const CSampleColumnMap columns = Columns();
     const CRect rcClip = pDC->GetClipBox();
     const CFont fontOld = pDC->SelectFont(CFont(LOGFONT{.lfHeight = EVENT_FONT_HEIGHT,
                                                         .lfWeight = FW_BOLD,
@@ -210,7 +219,8 @@ void CDetailWaveWnd::DrawEventMarks(CDC* pDC) const {
     for (const CEventIndex::SEntry& event :
          m_pEvents->InRange(m_nRangeStart, m_nRangeStart + m_scroll.GetMinuteSamples())) {
         const char* pszLabel = GetMferEventLabel(event.wCode);
-        const int x = ToInt(static_cast<double>(event.nPosition - m_nRangeStart) / f);
+        const int x = static_cast<int>(
+            std::clamp<int64_t>(columns.ColumnOf(event.nPosition - m_nRangeStart), INT_MIN, INT_MAX));
         if (pszLabel != nullptr && x + EVENT_LABEL_MAX_WIDTH >= rcClip.left && x < rcClip.right)
             pDC->TextOut(x, y, pszLabel);
     }

@@ -9,8 +9,8 @@
 #include "view/CZelvoView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -30,9 +30,8 @@ constexpr int EVENT_LABEL_MAX_WIDTH_FONTS = 3;
 // The detail window opens two seconds before the clicked moment; its range reaches 30 seconds back.
 constexpr int64_t DETAIL_LEAD_SECONDS = 2;
 constexpr int64_t MICROSECONDS_PER_SECOND = 1'000'000;
-// The click's samples per pixel are those of the narrow strip at 250 Hz, scaled by the rate.
+// The button-up cursor's limit is the narrow strip at 250 Hz, scaled by the rate.
 constexpr double REFERENCE_INTERVAL = 4000.0;
-constexpr int REFERENCE_ROW_SAMPLES = 7500;
 // The press picks the row a little above the pointer, as the original strip did.
 constexpr int CLICK_ROW_SLACK = 12;
 
@@ -131,14 +130,13 @@ void CLongTermRenderer::DrawRowBands(CDC* pDC, const CStripLayout& layout) const
 
 // 50 uV per pixel whatever the resolution: a resolution above 50,000 nV per unit scales up instead
 // of dividing by zero.
-int CLongTermRenderer::Amplitude(int nValue) const {
-    const int64_t nResolution = m_pFrameAttr->m_nResolution;
+int CLongTermRenderer::Amplitude(int nValue, int64_t nResolution) {
     const int64_t k = NANOVOLTS_PER_PIXEL / nResolution;
     return static_cast<int>(k > 0 ? nValue / k : nValue * nResolution / NANOVOLTS_PER_PIXEL);
 }
 
 void CLongTermRenderer::DrawTraces(CDC* pDC, const CStripLayout& layout) const {
-    if (!layout.HasTimeBase() || m_pFrameAttr->m_nResolution <= 0 || layout.m_nRows <= 0)
+    if (!layout.HasTimeBase() || layout.m_nRows <= 0)
         return;
     // The rows near the top of what is shown: twice as many as fit, and one more.
     const CRect rcClip = pDC->GetClipBox();
@@ -157,7 +155,9 @@ CDetailWaveWnd::SChannel CLongTermRenderer::ChannelSamples(int nChannel, const C
         return channel;
     // A channel of its own block length holds fewer samples than the frame states.
     channel.nCount = layout.m_nTotalSamples;
+    channel.nResolution = m_pFrameAttr->m_nResolution;
     if (const MferAttributes* pChannel = m_pView->GetFrameChannel(nFrame, nChannel)) {
+        channel.nResolution = pChannel->m_nResolution;
         const int64_t nOwn = pChannel->m_nSequences > 0 && pChannel->m_nBlockLength > 0
                                  ? static_cast<int64_t>(pChannel->m_nSequences) * pChannel->m_nBlockLength
                                  : 0;
@@ -172,26 +172,25 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
     const CDetailWaveWnd::SChannel channel = ChannelSamples(nChannel, layout);
     const int16_t* pSamples = channel.pSamples;
     const int64_t nTotal = channel.nCount;
-    int64_t nCursor = static_cast<int64_t>(nRow) * layout.m_nSamplesPerRow;
-    if (pSamples == nullptr || nCursor >= nTotal)
+    int64_t nCursor = layout.FirstSampleOf(nRow);
+    if (pSamples == nullptr || nCursor >= nTotal || channel.nResolution <= 0)
         return;
     const int H = layout.m_nRowHeight;
     const int nBase = nChannel == 0 ? nRow * H + H / 4 : (nRow + 1) * H - H / 4;
-    // Each column takes its first sample and then one more for every whole step while the step
-    // count stays below samples-per-column minus one.
-    const double p = static_cast<double>(layout.m_nSamplesPerRow) / layout.m_nWidth;
-    const auto nExtra = static_cast<int64_t>(std::max(0.0, std::ceil(p - 1)));
     const CRect rcClip = pDC->GetClipBox();
     int nPrevMin = pSamples[nCursor];
     int nPrevMax = nPrevMin;
     for (int j = 0; j < layout.m_nWidth && nCursor < nTotal; ++j) {
         const int x = m_ptOrigin.x + j;
-        const int16_t* pFirst = pSamples + nCursor;
-        const int16_t* pEnd = pSamples + std::min(nTotal, nCursor + 1 + nExtra);
-        const auto [itMin, itMax] = std::minmax_element(pFirst, pEnd);
+        // The samples taken while the column's share of the row lasts; a column that no sample
+        // starts in, at a rate below one sample per column, holds the sample still in effect.
+        const int64_t nNext = std::max(layout.FirstSampleOf(nRow, j + 1), nCursor);
+        const int64_t nFrom = nNext > nCursor ? nCursor : std::max<int64_t>(nCursor - 1, 0);
+        const int64_t nTo = std::min(nTotal, std::max(nNext, nFrom + 1));
+        const auto [itMin, itMax] = std::minmax_element(pSamples + nFrom, pSamples + nTo);
         const int nMin = *itMin;
         const int nMax = *itMax;
-        nCursor += 1 + nExtra;
+        nCursor = nNext;
         // Joined to the previous column, so that steep edges stay unbroken.
         const int nLow = nPrevMax < nMin ? nPrevMax : nMin;
         const int nHigh = nPrevMin > nMax ? nPrevMin : nMax;
@@ -201,8 +200,8 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
             continue;
         // The stroke runs up from the low end to just below the high end, or is the one pixel of a
         // flat column.
-        const int yFrom = nBase - Amplitude(nLow);
-        const int yTo = nBase - Amplitude(nHigh);
+        const int yFrom = nBase - Amplitude(nLow, channel.nResolution);
+        const int yTo = nBase - Amplitude(nHigh, channel.nResolution);
         const CRect rcStroke(x, yFrom == yTo ? yTo : yTo + 1, x + 1, yFrom + 1);
         // Filled as the rectangle it is: the same pixels as the line, without rasterising one.
         if (rcStroke.bottom > rcClip.top && rcStroke.top < rcClip.bottom)
@@ -217,12 +216,11 @@ void CLongTermRenderer::DrawEventMarks(CDC* pDC, const CStripLayout& layout) {
     // Events are written wherever their row would stand, also past the strip's last row.
     const CRect rcClip = pDC->GetClipBox();
     const auto [nFirst, nLast] = PlacesMeeting(rcClip, layout.m_nRowHeight);
-    const int64_t S = layout.m_nSamplesPerRow;
     const int H = layout.m_nRowHeight;
-    // Row 0 also holds the few positions just below zero.
-    const int64_t nFrom = nFirst == 0 ? 1 - S : nFirst * S;
-    const int64_t nTo = (static_cast<int64_t>(nLast) + 1) * S - 1;
-    const double dPixelsPerSample = 1.0 / static_cast<double>(std::max<int64_t>(S / layout.m_nWidth, 1));
+    const CSampleColumnMap columns = layout.Columns();
+    // Row 0 also holds the positions before the first sample, at its first column.
+    const int64_t nFrom = nFirst == 0 ? std::numeric_limits<int64_t>::min() : layout.FirstSampleOf(nFirst);
+    const int64_t nTo = layout.FirstSampleOf(static_cast<int64_t>(nLast) + 1) - 1;
     const LOGFONT lf = StripFont(m_nPixelsPerMm);
     const int nMaxLabelWidth = EVENT_LABEL_MAX_WIDTH_FONTS * lf.lfHeight;
 
@@ -235,9 +233,9 @@ void CLongTermRenderer::DrawEventMarks(CDC* pDC, const CStripLayout& layout) {
         const char* pszLabel = GetMferEventLabel(event.wCode);
         if (pszLabel == nullptr)
             continue;
-        const int64_t nRow = event.nPosition / S;
-        const int64_t nOffset = event.nPosition - nRow * S;
-        const int x = m_ptOrigin.x + static_cast<int>(static_cast<double>(nOffset) * dPixelsPerSample);
+        const int64_t nColumn = std::max<int64_t>(columns.ColumnOf(event.nPosition), 0);
+        const int64_t nRow = nColumn / layout.m_nWidth;
+        const int x = m_ptOrigin.x + static_cast<int>(nColumn - nRow * layout.m_nWidth);
         const int y = static_cast<int>(nRow) * H + H / 2 + m_ptOrigin.y - EVENT_LABEL_RISE;
         const bool bShows = x + nMaxLabelWidth >= rcClip.left && x < rcClip.right &&
                             y + lf.lfHeight >= rcClip.top && y < rcClip.bottom;
@@ -282,14 +280,13 @@ bool CLongTermRenderer::ClickTarget(int x, int y, SClickTarget& target) const {
     const int64_t nInterval = m_pFrameAttr->m_nSamplingInterval;
     const int64_t nPerSecond = MICROSECONDS_PER_SECOND / nInterval;
     const int64_t nRowSamples30 = CStripLayout::ROW_MICROSECONDS / nInterval;
-    const auto q = static_cast<int64_t>((REFERENCE_INTERVAL / static_cast<double>(nInterval)) *
-                                        (REFERENCE_ROW_SAMPLES / layout.m_nNarrowWidth));
     const int dx = x - m_ptOrigin.x;
     if (dx < 0 || dx > layout.m_nWidth)
         return false;
     const int nRow =
         (m_pView->GetWindow()->GetScrollPosition().y + y + CLICK_ROW_SLACK) / layout.m_nRowHeight;
-    target.nClicked = dx * q + nRow * layout.m_nSamplesPerRow;
+    // The first sample drawn in the clicked column.
+    target.nClicked = layout.FirstSampleOf(nRow, dx);
     target.nStart = std::max<int64_t>(target.nClicked - DETAIL_LEAD_SECONDS * nPerSecond, 0);
     target.nRangeStart = std::max<int64_t>(target.nStart - nRowSamples30, 0);
     return true;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "displays/longterm/CSampleColumnMap.h"
+
 #include <cstdint>
 
 struct MferAttributes;
 
 // The strip's geometry for one recording and one client width: how many rows, how large, how many
 // samples a row holds and how much time lies between two row labels. A recording without a time
-// base (sampling interval 0) has no rows.
+// base (sampling interval 0) has no rows. Every sample lies in exactly one row, so a last row the
+// recording fills only in part is a row too.
 class CStripLayout {
 public:
     CStripLayout(const MferAttributes& frameAttr, int nPixelsPerMm, int nClientWidth);
@@ -14,6 +17,10 @@ public:
     bool HasTimeBase() const { return m_nSamplesPerRow > 0; }
     int TimeColumnWidth() const { return TIME_COLUMN_MM * m_nPixelsPerMm; }
     int Height() const { return m_nRows * m_nRowHeight; }
+    // Sample to column of the strip, counted on from row to row: row = column / m_nWidth.
+    CSampleColumnMap Columns() const;
+    // The first sample of a row, or of a column in it.
+    int64_t FirstSampleOf(int64_t nRow, int64_t nColumn = 0) const;
 
     static int NarrowWidth(int nPixelsPerMm) { return static_cast<int>(nPixelsPerMm * STRIP_WIDTH_MM); }
 
@@ -27,7 +34,9 @@ public:
     int m_nWidth;       // strip width as drawn, doubled in wide mode
     int m_nRowHeight;
     int m_nRows;
-    int64_t m_nSamplesPerRow;
+    int64_t m_nSamplesPerRow; // whole samples in a row's time, 0 when a row holds none
+    int64_t m_nSamplingInterval;
+    int64_t m_nRowMicroseconds;
     int m_nLabelStep; // seconds between two row labels
     bool m_bWide;
     int64_t m_nTotalSamples; // samples per channel the frame states

@@ -5,6 +5,7 @@
 
 #include "displays/ecg12/CEcg12Renderer.h"
 #include "platform/CRasterDC.h"
+#include "platform/MouseKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,27 @@ TEST_F(BloodPressureRendererTest, EcgViewHandsTheDrawingToTheTwelveLeadDisplay) 
     m_harness.Paint();
     EXPECT_EQ(m_harness.View().GetExtent(), m_harness.View().GetEcg12Renderer()->m_rcExtent);
     EXPECT_NE(Scan().At(600, Baseline(0)), g_crGreen);
+}
+
+TEST_F(BloodPressureRendererTest, EcgViewPageStripsMeasureTheLeadOfTheirRow) {
+    // 30 seconds: 750 mm of record in three page strips of 81 mm pitch.
+    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    for (const uint16_t wLead : {g_wLeadII, g_wLeadV1, g_wLeadV5})
+        recording.Add({.m_wLead = wLead, .m_anSamples = Constant(0, 3 * g_nTenSecondsAt500Hz)});
+    m_harness.Settings().m_bEcgView = 1;
+    OpenAndPaint(recording, 3);
+    ASSERT_EQ(m_harness.Settings().m_nLayout, 3);
+    m_harness.Settings().m_nMouseMode = 1;
+    auto labelAt = [&](int y) {
+        m_harness.View().OnLButtonDown(MK_LBUTTON, CPoint(400, y));
+        m_harness.View().OnLButtonUp(0, CPoint(450, y));
+        const std::string strLabel = m_harness.View().GetEcg12Renderer()->GetMeasureText();
+        m_harness.View().OnRButtonDown(MK_RBUTTON, CPoint(450, y));
+        return strLabel.substr(0, strLabel.find(' '));
+    };
+    // Row 1 of the first strip and of the second.
+    EXPECT_EQ(labelAt(4 * (5 + 40)), "[V1]");
+    EXPECT_EQ(labelAt(4 * (5 + 81 + 40)), "[V1]");
 }
 
 // ---- Scales ----------------------------------------------------------------------------------

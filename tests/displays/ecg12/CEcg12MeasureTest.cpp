@@ -18,7 +18,10 @@ COLORREF Inverted(COLORREF cr) {
 class CMeasureTest : public testing::Test {
 protected:
     void Open(const std::vector<SLead>& leads, int nLayout, int nMouseMode) {
-        OpenAndPaint(m_harness, BuildEcg(leads), nLayout);
+        Open(BuildEcg(leads), nLayout, nMouseMode);
+    }
+    void Open(const CMferWriter& writer, int nLayout, int nMouseMode) {
+        OpenAndPaint(m_harness, writer, nLayout);
         // Opening a file selects the scroll mode.
         m_harness.Settings().m_nMouseMode = nMouseMode;
         m_harness.Paint();
@@ -62,6 +65,17 @@ TEST_F(CMeasureTest, ValueModeMeasuresAmplitudeAndTimeOnTheLeadPressed) {
     EXPECT_EQ(m_harness.Pixel(1050, B - 49), kBlack);
     EXPECT_EQ(m_harness.Pixel(1050, B), kBlack);
     EXPECT_EQ(m_harness.Pixel(1050, B - 20), kWhite);
+}
+
+TEST_F(CMeasureTest, ValueIsReadInTheMeasuredChannelsOwnResolution) {
+    // The channels state 2000 nV per unit in a frame of 1250: the peak of 1000 units is 2 mV.
+    Open(BuildEcg(PeakOnII(), 1000, 1250, 2000), 0, 1);
+    const int B = Baseline(1);
+    Down(344, B);
+    Up(304, B);
+    EXPECT_EQ(Label(), "[II] -2.00mV 400 ms ");
+    // The value mark crosses the trace's peak, 2 mV (80 pixels) above the baseline.
+    EXPECT_EQ(m_harness.Pixel(1050, B - 79), kBlack);
 }
 
 TEST_F(CMeasureTest, IntervalModeGivesTheHeartRate) {

@@ -55,8 +55,9 @@ inline std::vector<SLead> Leads(const std::vector<uint16_t>& awCodes, const std:
 inline const std::vector<uint16_t> kTwelveLeads = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8};
 inline const std::vector<uint16_t> kIandIIWithChest = {1, 2, 3, 4, 5, 6, 7, 8};
 
+// A channel resolution other than 0 is stated by every channel over the frame's.
 inline CMferWriter BuildEcg(const std::vector<SLead>& leads, uint32_t nIntervalUs = 1000,
-                            uint32_t nResolutionNv = 1250) {
+                            uint32_t nResolutionNv = 1250, uint32_t nChannelResolutionNv = 0) {
     constexpr uint8_t kUnitSecond = 1;
     constexpr uint8_t kUnitVolt = 0;
     const auto nBlock = static_cast<uint32_t>(leads.front().anSamples.size());
@@ -69,8 +70,11 @@ inline CMferWriter BuildEcg(const std::vector<SLead>& leads, uint32_t nIntervalU
         .Resolution(kUnitVolt, -9, nResolutionNv, 4);
     std::vector<const std::vector<int16_t>*> apSamples;
     for (size_t c = 0; c < leads.size(); ++c) {
-        writer.ChannelBlock(static_cast<uint8_t>(c),
-                            [&](CMferWriter& block) { block.LeadCode(leads[c].wCode); });
+        writer.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) {
+            block.LeadCode(leads[c].wCode);
+            if (nChannelResolutionNv != 0)
+                block.Resolution(kUnitVolt, -9, nChannelResolutionNv, 4);
+        });
         apSamples.push_back(&leads[c].anSamples);
     }
     writer.Waveform16Interleaved(apSamples, static_cast<int>(nBlock));

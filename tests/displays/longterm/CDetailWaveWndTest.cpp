@@ -94,6 +94,31 @@ TEST_F(DetailWaveWndTest, EventsShowAtSamplingIntervalsBelowOneMillisecond) {
     EXPECT_TRUE(ShowsAt(Window().GetImage(), RenderText("N", lf, BLUE, WHITE, CSize(10, 20)), 200, 170));
 }
 
+TEST_F(DetailWaveWndTest, EventMarksStandOnTheirBeatsAt360Hz) {
+    // 2777 us at 100 pixels a second: 3.6 samples a column, beats near the start of their columns.
+    constexpr int64_t BEATS[] = {4, 105, 400, 731, 1080, 1442};
+    LongTermRecording recording = Flat(30'000, {0, 0}, 2777);
+    for (const int64_t nBeat : BEATS) {
+        recording.aChannels[0][static_cast<size_t>(nBeat)] = 400;
+        recording.aEvents.emplace_back(136, static_cast<uint32_t>(nBeat));
+    }
+    Open(recording, 0, 0);
+    const LOGFONT lf{
+        .lfHeight = 20, .lfWeight = FW_BOLD, .lfPitchAndFamily = FF_SWISS, .lfFaceName = "Arial"};
+    const QImage label = RenderText("N", lf, BLUE, WHITE, CSize(10, 20));
+    constexpr COLORREF DARK_GREY = RGB(64, 64, 64);
+    for (const int64_t nBeat : BEATS) {
+        const int x = static_cast<int>(nBeat * 2777 / 10'000);
+        EXPECT_TRUE(ShowsAt(Window().GetImage(), label, x, 170)) << "beat " << nBeat;
+        // The peak's shaded middle is in the mark's column and not past it.
+        EXPECT_EQ(Pixel(x, 70), DARK_GREY) << "beat " << nBeat;
+        EXPECT_NE(Pixel(x + 1, 70), DARK_GREY) << "beat " << nBeat;
+        if (x >= 2) {
+            EXPECT_NE(Pixel(x - 2, 70), DARK_GREY) << "beat " << nBeat;
+        }
+    }
+}
+
 // ---- Scrolling -------------------------------------------------------------------------------
 
 struct ScrollCase {
@@ -168,10 +193,11 @@ TEST_F(DetailWaveWndTest, ValueMeasurementLabelsMillivoltsAndMilliseconds) {
     EXPECT_EQ(Wnd().GetMeasureStep(), 2);
     EXPECT_EQ(Wnd().GetMeasureChannel(), 0);
     EXPECT_EQ(Wnd().GetMeasureText(), "[ch:1] 1.00mV 500 ms ");
-    // The label's frame ends 5 pixels left of the first point, its top at 25 mm + 5.
-    EXPECT_EQ(Pixel(94, 106), BLACK);
-    EXPECT_NE(Pixel(95, 106), BLACK);
+    // The label would end 5 pixels left of the first point and so start left of the window: it is
+    // moved right to start at the window's edge, whole, its top at 25 mm + 5.
+    EXPECT_EQ(Pixel(0, 110), BLACK);
     EXPECT_EQ(Pixel(90, 105), BLACK);
+    EXPECT_NE(Pixel(90, 104), BLACK);
     // The marks cross the trace at the measured samples: 10 and 50 pixels above the baseline.
     EXPECT_EQ(Pixel(300, 80), BLACK);
     EXPECT_EQ(Pixel(300, 40), BLACK);

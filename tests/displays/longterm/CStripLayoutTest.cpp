@@ -42,9 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LayoutCase{"TenMinutesNarrow", 4000, 600, 250, 1280, 20, 750, 7500, 30},
                     LayoutCase{"TenMinutesWide", 4000, 600, 250, 1500, 10, 1500, 15000, 60},
                     LayoutCase{"JustBelowWide", 4000, 600, 250, 1499, 20, 750, 7500, 30},
-                    LayoutCase{"FortyFourSecondsIsOneRow", 4000, 44, 250, 1280, 1, 750, 7500, 30},
-                    LayoutCase{"FortyFiveSecondsIsTwoRows", 4000, 45, 250, 1280, 2, 750, 7500, 30},
-                    LayoutCase{"FourteenSecondsHasNoRow", 4000, 14, 250, 1280, 0, 750, 7500, 30},
+                    // Every sample lies in a row: a last row filled in part is a row.
+                    LayoutCase{"ThirtySecondsIsOneRow", 4000, 30, 250, 1280, 1, 750, 7500, 30},
+                    LayoutCase{"ThirtyOneSecondsAreTwoRows", 4000, 31, 250, 1280, 2, 750, 7500, 30},
+                    LayoutCase{"FourteenSecondsAreOneRow", 4000, 14, 250, 1280, 1, 750, 7500, 30},
+                    LayoutCase{"NoSampleHasNoRow", 4000, 0, 250, 1280, 0, 750, 7500, 30},
+                    // 2777 us: a row holds 10,803.02 samples; the last of 30 minutes' falls in row 59.
+                    LayoutCase{"HalfHourAt360Hz", 2777, 648, 1000, 1280, 60, 750, 10803, 30},
                     // 21.6 million samples: in 32 bits the duration product wraps.
                     LayoutCase{"DayAt250Hz", 4000, 86400, 250, 1280, 2880, 750, 7500, 30},
                     LayoutCase{"DayAt1000HzWide", 1000, 86400, 1000, 1920, 1440, 1500, 60000, 60},

@@ -11,6 +11,7 @@
 struct LongTermRecording {
     int32_t nIntervalUs = 4000;
     uint32_t nResolutionNv = 2500;
+    uint32_t nChannelResolutionNv = 0; // stated by every channel unless 0
     int nBlockLength = 250;
     std::vector<std::vector<int16_t>> aChannels;
     std::vector<std::pair<uint16_t, uint32_t>> aEvents; // code, sample position
@@ -23,6 +24,10 @@ struct LongTermRecording {
             .Sequences(static_cast<uint32_t>(aChannels.front().size() / static_cast<size_t>(nBlockLength)))
             .SamplingInterval(1, -6, static_cast<uint32_t>(nIntervalUs), 4)
             .Resolution(0, -9, nResolutionNv, 4);
+        for (size_t c = 0; c < aChannels.size() && nChannelResolutionNv != 0; ++c)
+            writer.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) {
+                block.Resolution(0, -9, nChannelResolutionNv, 4);
+            });
         for (const auto& [wCode, nPosition] : aEvents)
             writer.Event(wCode, nPosition);
         std::vector<const std::vector<int16_t>*> apChannels;

@@ -1,5 +1,7 @@
 #include "displays/longterm/CDetailWaveWnd.h"
+#include "displays/longterm/CHeadlessDetailWindow.h"
 #include "displays/longterm/CLongTermRenderer.h"
+#include "displays/longterm/DetailWaveMenu.h"
 #include "platform/MouseKeys.h"
 
 #include "CViewHarness.h"
@@ -195,6 +197,37 @@ INSTANTIATE_TEST_SUITE_P(Codes, EventLabelTest,
                                          EventCase{"Unlabelled", 999, nullptr}),
                          TestCaseName());
 
+TEST_F(LongTermStripTest, StripAndDetailWindowScaleAndMeasureByTheChannelsOwnResolution) {
+    // The frame states 2500 nV per unit, the channels 1250: 600 units are 0.75 mV.
+    LongTermRecording recording = TenMinutes();
+    recording.nChannelResolutionNv = 1250;
+    for (size_t i = 23'375; i < TEN_MINUTES; ++i)
+        recording.aChannels[0][i] = 600;
+    Open(recording);
+    // Row 3 from column 88 on: 15 pixels above the baseline at y = 260, not the 30 of 1.5 mV.
+    EXPECT_EQ(H().Pixel(STRIP_LEFT + 200, 245), BLACK);
+    EXPECT_EQ(H().Pixel(STRIP_LEFT + 200, 244), WHITE);
+    EXPECT_NE(H().Pixel(STRIP_LEFT + 200, 230), BLACK);
+    std::string strMeasure;
+    COLORREF crTrace = WHITE;
+    H().View().SetDetailWindowRunner([&](CDetailWaveWnd& wnd) {
+        CHeadlessDetailWindow window(wnd);
+        window.Open();
+        // 10 mm per mV at 4 pixels per mm: 30 pixels above the baseline at y = 90.
+        const QRgb rgb = window.GetImage().pixel(300, 60);
+        crTrace = RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        wnd.OnCommand(ID_DETAIL_MEASURE_VALUE);
+        wnd.OnLButtonDown(MK_LBUTTON, CPoint(100, 60));
+        wnd.OnLButtonUp(0, CPoint(150, 60));
+        strMeasure = wnd.GetMeasureText();
+        return IDCANCEL;
+    });
+    // Opens on sample 23,000: x = 100 and x = 150 are samples 23,250 and 23,375.
+    H().View().OnLButtonDown(MK_LBUTTON, CPoint(STRIP_LEFT + 100, 300));
+    EXPECT_EQ(crTrace, BLACK);
+    EXPECT_EQ(strMeasure, "[ch:1] 0.75mV 500 ms ");
+}
+
 // ---- Mouse ---------------------------------------------------------------------------------
 
 struct ClickCase {
@@ -287,13 +320,15 @@ TEST_F(LongTermStripTest, RecordingWithoutSamplingIntervalDrawsNoRowsAndOpensNot
     EXPECT_FALSE(bOpened);
 }
 
-TEST_F(LongTermStripTest, ShortRecordingHasNoRowsButItsEventsAndClickStay) {
+TEST_F(LongTermStripTest, ShortRecordingIsOneRowDrawnAsFarAsItsDataGo) {
     LongTermRecording recording;
     recording.aChannels = FlatChannels(2500, {0});
     recording.aEvents = {{860, 100}};
     Open(recording);
-    EXPECT_EQ(H().View().GetExtent(), CRect(0, 0, 750, 0));
-    EXPECT_FALSE(AnyPixelIn(CRect(0, 0, 900, 200), BLACK));
+    EXPECT_EQ(H().View().GetExtent(), CRect(0, 0, 750, 80));
+    // Ten seconds: 250 columns of trace, then nothing.
+    EXPECT_EQ(H().Pixel(STRIP_LEFT + 249, 20), BLACK);
+    EXPECT_EQ(H().Pixel(STRIP_LEFT + 250, 20), WHITE);
     EXPECT_TRUE(
         ShowsAt(H().Image(), RenderText("V", StripFont(), BLUE, WHITE, CSize(6, 14)), STRIP_LEFT + 10, 32));
     bool bOpened = false;
