@@ -30,9 +30,10 @@ unsigned KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     return nFlags;
 }
 
-CPoint PointOf(const QMouseEvent* pEvent) {
-    const QPoint pt = pEvent->position().toPoint();
-    return {pt.x(), pt.y()};
+// Positions are device pixels, the window's own unit on a high-density screen too.
+CPoint PointOf(const QMouseEvent* pEvent, double dRatio) {
+    const QPointF pt = pEvent->position() * dRatio;
+    return {static_cast<int>(pt.x()), static_cast<int>(pt.y())};
 }
 
 Qt::CursorShape ShapeOf(ECursor eCursor) {
@@ -151,13 +152,20 @@ QAction* CDetailWaveDialog::GetCommandAction(int nId) const {
 
 // ---- The window the detail logic draws on ----------------------------------------------------
 
+double CDetailWaveDialog::GetDevicePixelRatio() const {
+    return m_pPaper->devicePixelRatioF();
+}
+
 CSize CDetailWaveDialog::GetClientSize() const {
-    return {m_pPaper->width(), m_pPaper->height()};
+    const QSize size = m_pPaper->size() * GetDevicePixelRatio();
+    return {size.width(), size.height()};
 }
 
 void CDetailWaveDialog::SetClientSize(CSize sizeClient) {
     // The dialog grows around a paper area of exactly this size, and may be resized afterwards.
-    m_pPaper->setMinimumSize(sizeClient.cx, sizeClient.cy);
+    const double dRatio = GetDevicePixelRatio();
+    m_pPaper->setMinimumSize(static_cast<int>(sizeClient.cx / dRatio),
+                             static_cast<int>(sizeClient.cy / dRatio));
     adjustSize();
     m_pPaper->setMinimumSize(1, 1);
     SyncImageSize();
@@ -179,7 +187,7 @@ void CDetailWaveDialog::SetCursor(ECursor eCursor) {
 }
 
 void CDetailWaveDialog::SyncImageSize() {
-    const QSize size = m_pPaper->size();
+    const QSize size = m_pPaper->size() * GetDevicePixelRatio();
     if (m_image.size() != size)
         m_image = CRasterDC::CreateImage(CSize(size.width(), size.height()), g_crDialogBackground);
 }
@@ -222,7 +230,10 @@ bool CDetailWaveDialog::eventFilter(QObject* pWatched, QEvent* pEvent) {
 bool CDetailWaveDialog::OnPaperEvent(QEvent* pEvent) {
     switch (pEvent->type()) {
     case QEvent::Paint: {
+        // The image holds device pixels: drawn one to one, sharp on a high-density screen.
         QPainter painter(m_pPaper);
+        const double dRatio = GetDevicePixelRatio();
+        painter.scale(1.0 / dRatio, 1.0 / dRatio);
         painter.drawImage(0, 0, m_image);
         return true;
     }
@@ -234,20 +245,22 @@ bool CDetailWaveDialog::OnPaperEvent(QEvent* pEvent) {
         auto* pMouse = static_cast<QMouseEvent*>(pEvent);
         const unsigned nFlags = KeyStateOf(pMouse->buttons(), pMouse->modifiers());
         if (pMouse->button() == Qt::LeftButton)
-            m_wnd.OnLButtonDown(nFlags, PointOf(pMouse));
+            m_wnd.OnLButtonDown(nFlags, PointOf(pMouse, GetDevicePixelRatio()));
         else if (pMouse->button() == Qt::RightButton)
-            m_wnd.OnRButtonDown(nFlags, PointOf(pMouse));
+            m_wnd.OnRButtonDown(nFlags, PointOf(pMouse, GetDevicePixelRatio()));
         return true;
     }
     case QEvent::MouseButtonRelease: {
         auto* pMouse = static_cast<QMouseEvent*>(pEvent);
         if (pMouse->button() == Qt::LeftButton)
-            m_wnd.OnLButtonUp(KeyStateOf(pMouse->buttons(), pMouse->modifiers()), PointOf(pMouse));
+            m_wnd.OnLButtonUp(KeyStateOf(pMouse->buttons(), pMouse->modifiers()),
+                              PointOf(pMouse, GetDevicePixelRatio()));
         return true;
     }
     case QEvent::MouseMove: {
         auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-        m_wnd.OnMouseMove(KeyStateOf(pMouse->buttons(), pMouse->modifiers()), PointOf(pMouse));
+        m_wnd.OnMouseMove(KeyStateOf(pMouse->buttons(), pMouse->modifiers()),
+                          PointOf(pMouse, GetDevicePixelRatio()));
         return true;
     }
     default:

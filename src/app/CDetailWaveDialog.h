@@ -33,6 +33,7 @@ public:
     void RedrawNow() override;
     std::unique_ptr<CDC> GetClientDC() override;
     void EndDialog(int nResult) override;
+    double GetDevicePixelRatio() const override;
 
     QWidget* GetPaper() const { return m_pPaper; }
     QScrollBar* GetScrollBar() const { return m_pScrollBar; }

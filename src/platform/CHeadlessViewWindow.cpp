@@ -82,7 +82,7 @@ void CHeadlessViewWindow::Paint() {
     m_bInvalid = false;
     ++m_nPaintCount;
     m_image.fill(ToQRgb(g_crWindowBackground));
-    CRasterDC dc(m_image, m_nLogPixelsX);
+    CRasterDC dc(m_image, m_nLogPixelsX * m_nDevicePixelRatio);
     dc.SetWindowOrg(m_scroll.GetScrollPosition());
     if (m_fnPaint) {
         m_fnPaint(dc);
@@ -90,7 +90,7 @@ void CHeadlessViewWindow::Paint() {
 }
 
 std::unique_ptr<CDC> CHeadlessViewWindow::GetClientDC() {
-    return std::make_unique<CRasterDC>(m_image, m_nLogPixelsX);
+    return std::make_unique<CRasterDC>(m_image, m_nLogPixelsX * m_nDevicePixelRatio);
 }
 
 int CHeadlessViewWindow::MessageBox(const std::string& strText, const std::string& strCaption,

@@ -29,6 +29,8 @@ public:
 
     void SetPaintHandler(PaintHandler fnPaint) { m_fnPaint = std::move(fnPaint); }
     void SetClientSize(CSize sizeClient);
+    // A high-density screen: its device pixels per screen pixel, which its contexts count per inch.
+    void SetDevicePixelRatio(int nRatio) { m_nDevicePixelRatio = nRatio; }
     // Paints if anything invalidated the window since its last paint, as a message loop would.
     void UpdateWindow();
     bool IsInvalid() const { return m_bInvalid; }
@@ -70,6 +72,7 @@ private:
 
     QImage m_image;
     int m_nLogPixelsX;
+    int m_nDevicePixelRatio = 1;
     CScrollState m_scroll;
     PaintHandler m_fnPaint;
     bool m_bInvalid = true;

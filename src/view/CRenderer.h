@@ -16,4 +16,11 @@ public:
     virtual void Draw(CDC* pDC) = 0;
 
     CRect m_rcExtent;
+
+protected:
+    // Sizes in pixels chosen for a standard screen's 4 pixels per mm, at another pixels per mm.
+    static constexpr int STANDARD_PIXELS_PER_MM = 4;
+    static int ScaledPixels(int nPixels, int nPixelsPerMm) {
+        return nPixels * nPixelsPerMm / STANDARD_PIXELS_PER_MM;
+    }
 };

@@ -144,6 +144,13 @@ int CZelvoView::CalcPixelsPerMm(CDC* pDC) const {
     return static_cast<int>(nScreen * (static_cast<double>(nDevice) / nReference));
 }
 
+int CZelvoView::DevicePixels(int nScreenPixels) const {
+    const int nReference = ScreenLogicalDpi();
+    if (m_bPrintPass || m_nDeviceDpi <= 0 || m_nDeviceDpi == nReference)
+        return nScreenPixels;
+    return static_cast<int>(nScreenPixels * (static_cast<double>(m_nDeviceDpi) / nReference));
+}
+
 int CZelvoView::ScreenLogicalDpi() const {
     const int nDpi = m_window.GetScreenLogPixelsX();
     return nDpi > 0 ? nDpi : DEFAULT_SCREEN_DPI;
@@ -155,6 +162,9 @@ void CZelvoView::OnDraw(CDC* pDC) {
     if (m_doc.IsLoaded()) {
         m_nPixelsPerMm = CalcPixelsPerMm(pDC);
         const bool bPrinting = pDC->IsPrinting();
+        m_bPrintPass = bPrinting;
+        if (!bPrinting)
+            m_nDeviceDpi = pDC->GetDeviceCaps(LOGPIXELSX);
         const int32_t nUserTimeScale = m_settings.m_nTimeScale;
         if (bPrinting)
             m_settings.m_nTimeScale = STANDARD_TIME_SCALE;
@@ -166,6 +176,7 @@ void CZelvoView::OnDraw(CDC* pDC) {
         if (!bPrinting)
             SetScrollSizesForCategory(sizeClient);
         m_settings.m_nTimeScale = nUserTimeScale;
+        m_bPrintPass = false;
     }
 }
 
@@ -175,7 +186,7 @@ void CZelvoView::DrawCategory(CDC* pDC) {
     m_settings.m_bZoomCmds = 0;
     m_settings.m_bMouseCmds = 0;
     if (m_nCategory == CATEGORY_LONG_TERM)
-        m_nPixelsPerMm = LONG_TERM_PIXELS_PER_MM;
+        m_nPixelsPerMm = DevicePixels(LONG_TERM_PIXELS_PER_MM);
     else if (m_nCategory == CATEGORY_UNIVERSAL)
         m_settings.m_bUniversal = 1;
     CRenderer* pRenderer = RendererOf(m_nCategory);
@@ -561,7 +572,7 @@ void CZelvoView::OnLButtonUp(unsigned nFlags, CPoint point) {
 void CZelvoView::OnRButtonDown(unsigned, CPoint point) {
     m_nCategory = GetCategory();
     if (m_nCategory == CATEGORY_LONG_TERM) {
-        m_window.SetCursor(point.y > LONG_TERM_CLICK_LIMIT_Y ? m_hCurNo : m_hCurZoom);
+        m_window.SetCursor(point.y > DevicePixels(LONG_TERM_CLICK_LIMIT_Y) ? m_hCurNo : m_hCurZoom);
         return;
     }
     // One right click clears a shown measurement; the next returns to the standard scale.
@@ -574,7 +585,7 @@ void CZelvoView::OnRButtonDown(unsigned, CPoint point) {
 void CZelvoView::OnRButtonUp(unsigned, CPoint point) {
     m_nCategory = GetCategory();
     if (m_nCategory == CATEGORY_LONG_TERM)
-        m_window.SetCursor(point.y > LONG_TERM_CLICK_LIMIT_Y ? m_hCurNo : m_hCurZoom);
+        m_window.SetCursor(point.y > DevicePixels(LONG_TERM_CLICK_LIMIT_Y) ? m_hCurNo : m_hCurZoom);
 }
 
 void CZelvoView::OnKeyDown(unsigned nChar) {

@@ -81,6 +81,10 @@ public:
     void RedrawNow() { m_window.RedrawNow(); }
 
     int CalcPixelsPerMm(CDC* pDC) const;
+    // A size in screen pixels of a display drawn at a fixed scale, in the device pixels of the
+    // screen paint: doubled at device pixel ratio 2, so that the display keeps its size. Printing
+    // passes keep it as it is.
+    int DevicePixels(int nScreenPixels) const;
     CSize GetDocExtent(CDC* pDC);
 
     int GetFrame() const { return m_nFrame; }
@@ -136,6 +140,8 @@ private:
     int m_nCategory = 0;
     int m_nMeasureState = 0;
     int m_nScreenDpi;
+    int m_nDeviceDpi = 0; // LOGPIXELSX of the last screen paint
+    bool m_bPrintPass = false;
     bool m_bPrintJob = false;
     ViewSettings m_settings;
 };

@@ -33,7 +33,7 @@ constexpr int g_nGridRightMarginMm = 5;
 constexpr int64_t g_nMillisecondsPerColumn = 40; // 1 mm at 25 mm/s
 constexpr int64_t g_nPartialColumnExtra = 5;
 // Keeps grid coordinates inside int for absurd durations; a day is about 2.2 million columns.
-constexpr int64_t g_nMaxGridColumns = INT_MAX / g_nBpPixelsPerMm / 2;
+constexpr int64_t g_nMaxGridPixels = INT_MAX / 2;
 
 constexpr int g_nLabelHeightMm = 4;
 constexpr int g_nLabelIndentMm = 5;
@@ -139,8 +139,9 @@ void CBloodPressureRenderer::Setup(CZelvoView* pView, int, const MferAttributes*
     m_pFrameAttr = pFrameAttr;
     m_nBackColor = g_nBlackBackground;
     m_crWave = g_crWhite;
-    // A monitor strip keeps its own scale whatever the zoom or the printer.
-    m_nPixelsPerMm = g_nBpPixelsPerMm;
+    // A monitor strip keeps its own scale whatever the zoom or the printer, and its size on a
+    // high-density screen.
+    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(g_nBpPixelsPerMm) : g_nBpPixelsPerMm;
     m_nFrameIndex = static_cast<int16_t>(pView != nullptr ? pView->GetFrame() : 0);
 }
 
@@ -221,7 +222,7 @@ int64_t CBloodPressureRenderer::GridColumns() const {
     const int64_t nMilliseconds = DurationMs(*m_pFrameAttr);
     const int64_t nColumns = nMilliseconds / g_nMillisecondsPerColumn +
                              (nMilliseconds % g_nMillisecondsPerColumn != 0 ? g_nPartialColumnExtra : 0);
-    return std::min(nColumns, g_nMaxGridColumns);
+    return std::min(nColumns, g_nMaxGridPixels / m_nPixelsPerMm);
 }
 
 // ---- Grid ------------------------------------------------------------------------------------
@@ -249,18 +250,19 @@ void CBloodPressureRenderer::DrawBackground(CDC* pDC) {
 
 void CBloodPressureRenderer::DrawHorizontalGrid(CDC* pDC, int nWidthMm, int nHeightMm) const {
     const int n = m_nPixelsPerMm;
+    const int nTickReach = ScaledPixels(g_nTickReach, n);
     const int left = m_ptOrigin.x;
     const int top = m_ptOrigin.y;
     const int nLast = nHeightMm / g_nGridStepMm;
-    ForEachVisibleStep(top, g_nGridStepMm * n, nLast, m_rcClip.top - g_nTickReach,
-                       m_rcClip.bottom + g_nTickReach, [&](int64_t k, int64_t y) {
+    ForEachVisibleStep(top, g_nGridStepMm * n, nLast, m_rcClip.top - nTickReach, m_rcClip.bottom + nTickReach,
+                       [&](int64_t k, int64_t y) {
                            FillHorizontalLine(pDC, left, left + n * nWidthMm, y, g_crGrid);
                            if (k % g_nRowsPerGridStep != 0)
                                return;
                            // Millimetre ticks hang into the grid from its top edge, stand on its bottom
                            // edge, and cross the row boundaries in between.
-                           const int64_t yFirst = k == 0 ? y + 1 : y - g_nTickReach;
-                           const int64_t yEnd = k == nLast && k != 0 ? y + 1 : y + g_nTickReach + 1;
+                           const int64_t yFirst = k == 0 ? y + 1 : y - nTickReach;
+                           const int64_t yEnd = k == nLast && k != 0 ? y + 1 : y + nTickReach + 1;
                            ForEachVisibleStep(
                                left, n, nWidthMm, m_rcClip.left, m_rcClip.right,
                                [&](int64_t, int64_t x) { FillVerticalLine(pDC, x, yFirst, yEnd, g_crGrid); });
@@ -269,16 +271,17 @@ void CBloodPressureRenderer::DrawHorizontalGrid(CDC* pDC, int nWidthMm, int nHei
 
 void CBloodPressureRenderer::DrawVerticalGrid(CDC* pDC, int nWidthMm, int nHeightMm) const {
     const int n = m_nPixelsPerMm;
+    const int nTickReach = ScaledPixels(g_nTickReach, n);
     const int left = m_ptOrigin.x;
     const int top = m_ptOrigin.y;
     const int nLast = nWidthMm / g_nGridStepMm;
-    ForEachVisibleStep(left, g_nGridStepMm * n, nLast, m_rcClip.left - g_nTickReach,
-                       m_rcClip.right + g_nTickReach, [&](int64_t k, int64_t x) {
+    ForEachVisibleStep(left, g_nGridStepMm * n, nLast, m_rcClip.left - nTickReach,
+                       m_rcClip.right + nTickReach, [&](int64_t k, int64_t x) {
                            FillVerticalLine(pDC, x, top, top + n * nHeightMm, g_crGrid);
                            if (k % g_nTickedVerticalLines != 0)
                                return;
-                           const int64_t xFirst = k == 0 ? x + 1 : x - g_nTickReach;
-                           const int64_t xEnd = k == nLast && k != 0 ? x + 1 : x + g_nTickReach + 1;
+                           const int64_t xFirst = k == 0 ? x + 1 : x - nTickReach;
+                           const int64_t xEnd = k == nLast && k != 0 ? x + 1 : x + nTickReach + 1;
                            ForEachVisibleStep(top, n, nHeightMm, m_rcClip.top, m_rcClip.bottom,
                                               [&](int64_t, int64_t y) {
                                                   FillHorizontalLine(pDC, xFirst, xEnd, y, g_crGrid);
@@ -314,7 +317,8 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
 void CBloodPressureRenderer::DrawScaleLine(CDC* pDC, int y, const char* pszText) const {
     const int left = m_ptOrigin.x;
     FillHorizontalLine(pDC, left, left + m_nPixelsPerMm * GridColumns(), y, g_crScale);
-    pDC->TextOut(left + g_nScaleTextIndent, y - g_nScaleTextRise, pszText);
+    pDC->TextOut(left + ScaledPixels(g_nScaleTextIndent, m_nPixelsPerMm),
+                 y - ScaledPixels(g_nScaleTextRise, m_nPixelsPerMm), pszText);
 }
 
 // ---- Traces ----------------------------------------------------------------------------------

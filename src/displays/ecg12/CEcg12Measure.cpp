@@ -22,7 +22,8 @@ namespace {
 constexpr double MM_PER_US = 0.000025;
 constexpr float MV_PER_NV = 0.000001f;
 constexpr int MS_PER_MINUTE = 60000;
-// A press this close to the caliper's level (in pixels) grabs the caliper.
+// Sizes in screen pixels, in device pixels on a high-density screen. A press this close to the
+// caliper's level grabs the caliper.
 constexpr int CALIPER_GRAB_PX = 15;
 constexpr int CALIPER_LEVEL_WIDTH = 6;
 constexpr int CALIPER_TICK_PX = 30;
@@ -181,7 +182,7 @@ int CEcg12Renderer::OnLButtonDown(unsigned, int x, int y) {
     } else if (nMode == MOUSE_MODE_VALUE || nMode == MOUSE_MODE_INTERVAL) {
         if (m_nMeasureStep == STEP_BOTH) {
             const int yLevel = m_ptFirst.y - ScrollPosition().y;
-            if (nMode == MOUSE_MODE_INTERVAL && std::abs(y - yLevel) < CALIPER_GRAB_PX)
+            if (nMode == MOUSE_MODE_INTERVAL && std::abs(y - yLevel) < m_pView->DevicePixels(CALIPER_GRAB_PX))
                 m_bDragCaliper = true;
         } else {
             EraseCursor();
@@ -326,7 +327,8 @@ void CEcg12Renderer::DrawCaliperFigure(CDC* pDC, int x) const {
     const CPoint ptScroll = ScrollPosition();
     const int fx = m_ptFirst.x - ptScroll.x;
     const int fy = m_ptFirst.y - ptScroll.y;
-    const CPen penLevel(CALIPER_LEVEL_WIDTH, FIGURE_COLOR);
+    const CPen penLevel(m_pView->DevicePixels(CALIPER_LEVEL_WIDTH), FIGURE_COLOR);
+    const int nTick = m_pView->DevicePixels(CALIPER_TICK_PX);
     const CPen penTick(1, FIGURE_COLOR);
     const int nRop = pDC->SetROP2(R2_NOT);
     const CPen penOld = pDC->SelectPen(penLevel);
@@ -334,8 +336,8 @@ void CEcg12Renderer::DrawCaliperFigure(CDC* pDC, int x) const {
     pDC->LineTo(m_rcExtent.right, fy);
     pDC->SelectPen(penTick);
     const auto drawTick = [&](int64_t xTick) {
-        pDC->MoveTo(static_cast<int>(xTick), fy + CALIPER_TICK_PX);
-        pDC->LineTo(static_cast<int>(xTick), fy - CALIPER_TICK_PX);
+        pDC->MoveTo(static_cast<int>(xTick), fy + nTick);
+        pDC->LineTo(static_cast<int>(xTick), fy - nTick);
     };
     drawTick(fx);
     // Repeats of the interval show whether later beats fall on its multiples.
@@ -398,16 +400,16 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
     int yTop = 0;
     if (nMode == MOUSE_MODE_VALUE) {
         strText = ValueLabel(sx, sy);
-        yTop = RowBaseline() + LABEL_GAP_PX;
+        yTop = RowBaseline() + m_pView->DevicePixels(LABEL_GAP_PX);
     } else {
         strText = IntervalLabel(std::abs(sx - m_ptFirst.x));
-        yTop = m_ptFirst.y + INTERVAL_LABEL_DROP_PX;
+        yTop = m_ptFirst.y + m_pView->DevicePixels(INTERVAL_LABEL_DROP_PX);
     }
     if (strText.empty())
         return;
     m_strMeasure = strText;
     const std::unique_ptr<CDC> pDC = m_pView->GetWindow()->GetClientDC();
-    const LOGFONT lf{.lfHeight = LABEL_FONT_HEIGHT,
+    const LOGFONT lf{.lfHeight = m_pView->DevicePixels(LABEL_FONT_HEIGHT),
                      .lfWeight = FW_NORMAL,
                      .lfCharSet = ANSI_CHARSET,
                      .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
@@ -418,8 +420,9 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);
     const CPoint ptScroll = ScrollPosition();
     // Left of the first point, but never cut by the window's left edge.
-    const CPoint ptText(std::max(m_ptFirst.x - m_nLabelWidth - LABEL_GAP_PX - ptScroll.x, 0),
-                        yTop - ptScroll.y);
+    const CPoint ptText(
+        std::max(m_ptFirst.x - m_nLabelWidth - m_pView->DevicePixels(LABEL_GAP_PX) - ptScroll.x, 0),
+        yTop - ptScroll.y);
     pDC->TextOut(ptText.x, ptText.y, m_strMeasure);
     m_ptLabel = ptText;
     m_bLabelShown = true;

@@ -39,11 +39,18 @@ CDetailWaveWnd::CDetailWaveWnd(CZelvoView* pView, int64_t nViewSample, int64_t n
 }
 
 void CDetailWaveWnd::OnInitDialog() {
-    m_nPixelsPerMm = m_nScale;
+    // The paper keeps its size in millimetres on a high-density screen.
+    const double dRatio = m_pWindow != nullptr ? m_pWindow->GetDevicePixelRatio() : 1.0;
+    m_nPixelsPerMm = std::max(static_cast<int>(m_nScale * dRatio + 0.5), 1);
     m_scroll = CDetailScrollMap(m_nSamplingInterval, m_nPixelsPerMm);
     if (m_pWindow != nullptr)
         m_pWindow->SetClientSize(
-            CSize(CLIENT_WIDTH_MM * m_nPixelsPerMm, CLIENT_HEIGHT_MM * m_nPixelsPerMm + CLIENT_EXTRA_HEIGHT));
+            CSize(CLIENT_WIDTH_MM * m_nPixelsPerMm,
+                  CLIENT_HEIGHT_MM * m_nPixelsPerMm + DevicePixels(CLIENT_EXTRA_HEIGHT)));
+}
+
+int CDetailWaveWnd::DevicePixels(int nPixels) const {
+    return nPixels * m_nPixelsPerMm / m_nScale;
 }
 
 void CDetailWaveWnd::OnPaint(CDC* pDC) {

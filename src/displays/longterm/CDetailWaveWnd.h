@@ -71,6 +71,8 @@ private:
     // Each channel is scaled and measured by its own resolution.
     int Resolution(int nChannel) const;
     double VerticalScale(int nChannel) const;
+    // A size in pixels at the standard scale, in the window's device pixels.
+    int DevicePixels(int nPixels) const;
     // A sample value of a channel in pixels above the baseline, truncated.
     int VerticalPixels(int nChannel, int nValue) const;
     int VerticalPixels16(int nChannel, int nValue) const;

@@ -25,8 +25,8 @@ constexpr int LABEL_FONT_HEIGHT = 16;
 constexpr COLORREF CR_LABEL_BACKGROUND = RGB(255, 255, 192);
 // A point at the left edge snaps to where the 12-lead sheet's traces start.
 constexpr int SNAP_X_MM = 11;
-// Client x to sample offset: 10,000 microseconds per pixel at 25 mm/s and 4 pixels per mm.
-constexpr int64_t MICROSECONDS_PER_PIXEL = 10'000;
+// Client x to sample offset: 25 mm/s.
+constexpr int64_t MICROSECONDS_PER_MM = 40'000;
 constexpr int MS_PER_MM = 40;
 constexpr int MS_PER_MINUTE = 60'000;
 constexpr double MILLIVOLTS_PER_NANOVOLT = 0.000001;
@@ -43,7 +43,7 @@ const MferAttributes* CDetailWaveWnd::RootAttributes() const {
 int64_t CDetailWaveWnd::PointOffset(int x) const {
     const MferAttributes* pRoot = RootAttributes();
     const int nInterval = pRoot != nullptr ? pRoot->m_nSamplingInterval : m_nSamplingInterval;
-    return nInterval > 0 ? x * MICROSECONDS_PER_PIXEL / nInterval : 0;
+    return nInterval > 0 ? x * MICROSECONDS_PER_MM / (static_cast<int64_t>(m_nPixelsPerMm) * nInterval) : 0;
 }
 
 // A point beyond either end of the recording measures the sample at that end.
@@ -55,7 +55,7 @@ int CDetailWaveWnd::SampleAt(int nChannel, int64_t nOffset) const {
 }
 
 void CDetailWaveWnd::SetFirstPoint(int x, int y) {
-    const int s = m_nScale;
+    const int s = m_nPixelsPerMm;
     // Only a band that has a channel can be measured.
     const int nLastBand = std::max(std::min(m_nBands, m_nChannels) - 1, 0);
     m_nMeasureChannel = std::clamp(((y - BAND_TOP_MM * s) / s) / BAND_MM, 0, nLastBand);
@@ -65,7 +65,7 @@ void CDetailWaveWnd::SetFirstPoint(int x, int y) {
 
 void CDetailWaveWnd::SetSecondPoint(int x, int y) {
     m_nSecondOffset = PointOffset(x);
-    m_ptSecond = CPoint(m_nSecondOffset == 0 ? SNAP_X_MM * m_nScale : x, y);
+    m_ptSecond = CPoint(m_nSecondOffset == 0 ? SNAP_X_MM * m_nPixelsPerMm : x, y);
 }
 
 // ---- Figures ---------------------------------------------------------------------------------
@@ -88,13 +88,14 @@ void CDetailWaveWnd::DrawValueMarks(CDC* pDC) const {
 }
 
 void CDetailWaveWnd::DrawCaliperOn(CDC* pDC, int x) {
-    const CPen penOld = pDC->SelectPen(CPen(CALIPER_LINE_WIDTH, RGB(0, 0, 0)));
+    const CPen penOld = pDC->SelectPen(CPen(DevicePixels(CALIPER_LINE_WIDTH), RGB(0, 0, 0)));
     pDC->MoveTo(0, m_ptFirst.y);
     pDC->LineTo(m_rcClient.right, m_ptFirst.y);
     pDC->SelectPen(CPen(1, RGB(0, 0, 0)));
+    const int nTick = DevicePixels(CALIPER_TICK);
     auto tick = [&](int xTick) {
-        pDC->MoveTo(xTick, m_ptFirst.y + CALIPER_TICK);
-        pDC->LineTo(xTick, m_ptFirst.y - CALIPER_TICK);
+        pDC->MoveTo(xTick, m_ptFirst.y + nTick);
+        pDC->LineTo(xTick, m_ptFirst.y - nTick);
     };
     tick(m_ptFirst.x);
     // Repeated ticks show whether later beats fall on multiples of the interval.
@@ -152,7 +153,7 @@ void CDetailWaveWnd::EraseCursor() {
 // ---- Label -----------------------------------------------------------------------------------
 
 void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
-    const int s = m_nScale;
+    const int s = m_nPixelsPerMm;
     const int nWidth = std::abs(x - m_ptFirst.x);
     const int ms = nWidth * MS_PER_MM / s;
     char szText[64] = {};
@@ -163,10 +164,10 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
         const int w2 = SampleAt(m_nMeasureChannel, PointOffset(x));
         const double mV = (w2 - w1) * static_cast<double>(nResolution) * MILLIVOLTS_PER_NANOVOLT;
         std::snprintf(szText, sizeof szText, "[ch:%d] %1.2fmV %3.1d ms ", m_nMeasureChannel + 1, mV, ms);
-        nTop = (BAND_MM * m_nMeasureChannel + VALUE_LABEL_TOP_MM) * s + LABEL_GAP;
+        nTop = (BAND_MM * m_nMeasureChannel + VALUE_LABEL_TOP_MM) * s + DevicePixels(LABEL_GAP);
     } else if (nMode == 2 && ms > 0) {
         std::snprintf(szText, sizeof szText, "HR:%3.1d  %4.1d ms ", MS_PER_MINUTE / ms, ms);
-        nTop = m_ptFirst.y + INTERVAL_LABEL_BELOW;
+        nTop = m_ptFirst.y + DevicePixels(INTERVAL_LABEL_BELOW);
     } else {
         // No mode, or an interval of zero width: nothing to show.
         return;
@@ -175,7 +176,7 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
     if (m_pWindow == nullptr)
         return;
     const std::unique_ptr<CDC> pDC = m_pWindow->GetClientDC();
-    pDC->SelectFont(CFont(LOGFONT{.lfHeight = LABEL_FONT_HEIGHT,
+    pDC->SelectFont(CFont(LOGFONT{.lfHeight = DevicePixels(LABEL_FONT_HEIGHT),
                                   .lfWeight = FW_NORMAL,
                                   .lfCharSet = ANSI_CHARSET,
                                   .lfPitchAndFamily = FF_SWISS,
@@ -184,7 +185,7 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
     const CSize sizeText = pDC->GetTextExtent(m_strMeasure);
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);
     // Left of the first point, but never cut by the window's left edge.
-    const int nLeft = std::max(m_ptFirst.x - m_nLabelWidth - LABEL_GAP, 0);
+    const int nLeft = std::max(m_ptFirst.x - m_nLabelWidth - DevicePixels(LABEL_GAP), 0);
     pDC->TextOut(nLeft, nTop, m_strMeasure);
     pDC->FrameRect(CRect(nLeft, nTop, nLeft + m_nLabelWidth, nTop + sizeText.cy), RGB(0, 0, 0));
 }
@@ -196,7 +197,7 @@ void CDetailWaveWnd::OnLButtonDown(unsigned, CPoint point) {
     if (m_nMeasureMode == 0)
         return;
     if (m_nMeasureMode == 2 && m_nMeasureStep >= 2) {
-        if (std::abs(point.y - m_ptFirst.y) < CALIPER_GRIP)
+        if (std::abs(point.y - m_ptFirst.y) < DevicePixels(CALIPER_GRIP))
             m_bDragCaliper = true;
         return;
     }

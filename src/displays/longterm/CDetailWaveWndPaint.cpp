@@ -98,7 +98,7 @@ void DrawColumn(CDC* pDC, const STracePens& pens, int base, const SColumn& col, 
 } // namespace
 
 int CDetailWaveWnd::Baseline(int nChannel) const {
-    return (BAND_MM * nChannel + BAND_MM / 2) * m_nPixelsPerMm + GRID_TOP;
+    return (BAND_MM * nChannel + BAND_MM / 2) * m_nPixelsPerMm + DevicePixels(GRID_TOP);
 }
 
 int CDetailWaveWnd::Resolution(int nChannel) const {
@@ -137,12 +137,13 @@ void CDetailWaveWnd::DrawContents(CDC* pDC) {
 void CDetailWaveWnd::DrawGrid(CDC* pDC) const {
     const int z = m_nPixelsPerMm;
     const int nRight = MINUTE_MM * z;
-    const int nBottom = BAND_MM * m_nBands * z + GRID_TOP;
+    const int nTop = DevicePixels(GRID_TOP);
+    const int nBottom = BAND_MM * m_nBands * z + nTop;
     const CRect rcClip = pDC->GetClipBox();
     auto vertical = [&](int x) {
         // Only the columns the device shows: the minute is far wider than the window.
         if (x >= rcClip.left && x < rcClip.right) {
-            pDC->MoveTo(x, GRID_TOP);
+            pDC->MoveTo(x, nTop);
             pDC->LineTo(x, nBottom);
         }
     };
@@ -152,16 +153,16 @@ void CDetailWaveWnd::DrawGrid(CDC* pDC) const {
     };
     const CPen penOld = pDC->SelectPen(CPen(1, CR_FINE_GRID));
     for (int i = 0; i <= BAND_MM * m_nBands; ++i)
-        horizontal(z * i + GRID_TOP);
+        horizontal(z * i + nTop);
     for (int i = 0; i <= MINUTE_MM; ++i)
         vertical(z * i);
     pDC->SelectPen(CPen(1, CR_COARSE_GRID));
     for (int i = 0; i <= BAND_MM / COARSE_STEP_MM * m_nBands; ++i)
-        horizontal(COARSE_STEP_MM * (z * i + GRID_TOP / COARSE_STEP_MM));
+        horizontal(COARSE_STEP_MM * (z * i + nTop / COARSE_STEP_MM));
     for (int i = 0; i <= MINUTE_MM / COARSE_STEP_MM; ++i)
         vertical(COARSE_STEP_MM * z * i);
     pDC->SelectPen(penOld);
-    pDC->FrameRect(CRect(0, GRID_TOP, nRight + 1, nBottom + 1), CR_BLACK);
+    pDC->FrameRect(CRect(0, nTop, nRight + 1, nBottom + 1), CR_BLACK);
 }
 
 void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
@@ -209,19 +210,19 @@ void CDetailWaveWnd::DrawEventMarks(CDC* pDC) const {
         return;
     const CSampleColumnMap columns = Columns();
     const CRect rcClip = pDC->GetClipBox();
-    const CFont fontOld = pDC->SelectFont(CFont(LOGFONT{.lfHeight = EVENT_FONT_HEIGHT,
+    const CFont fontOld = pDC->SelectFont(CFont(LOGFONT{.lfHeight = DevicePixels(EVENT_FONT_HEIGHT),
                                                         .lfWeight = FW_BOLD,
                                                         .lfCharSet = ANSI_CHARSET,
                                                         .lfPitchAndFamily = FF_SWISS,
                                                         .lfFaceName = "Arial"}));
     const COLORREF crText = pDC->SetTextColor(CR_EVENT_TEXT);
-    const int y = BAND_MM * m_nPixelsPerMm + GRID_TOP;
+    const int y = BAND_MM * m_nPixelsPerMm + DevicePixels(GRID_TOP);
     for (const CEventIndex::SEntry& event :
          m_pEvents->InRange(m_nRangeStart, m_nRangeStart + m_scroll.GetMinuteSamples())) {
         const char* pszLabel = GetMferEventLabel(event.wCode);
         const int x = static_cast<int>(
             std::clamp<int64_t>(columns.ColumnOf(event.nPosition - m_nRangeStart), INT_MIN, INT_MAX));
-        if (pszLabel != nullptr && x + EVENT_LABEL_MAX_WIDTH >= rcClip.left && x < rcClip.right)
+        if (pszLabel != nullptr && x + DevicePixels(EVENT_LABEL_MAX_WIDTH) >= rcClip.left && x < rcClip.right)
             pDC->TextOut(x, y, pszLabel);
     }
     pDC->SetTextColor(crText);

@@ -12,7 +12,8 @@ constexpr COLORREF g_crDialogBackground = RGB(240, 240, 240);
 
 } // namespace
 
-CHeadlessDetailWindow::CHeadlessDetailWindow(CDetailWaveWnd& wnd) : m_wnd(wnd) {
+CHeadlessDetailWindow::CHeadlessDetailWindow(CDetailWaveWnd& wnd, double dDevicePixelRatio)
+    : m_wnd(wnd), m_dDevicePixelRatio(dDevicePixelRatio) {
     m_wnd.Attach(this);
 }
 

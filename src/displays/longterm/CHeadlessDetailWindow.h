@@ -13,7 +13,7 @@ class CDetailWaveWnd;
 // are recorded. Running it shows the window's first display and paint.
 class CHeadlessDetailWindow : public IDetailWindow {
 public:
-    explicit CHeadlessDetailWindow(CDetailWaveWnd& wnd);
+    explicit CHeadlessDetailWindow(CDetailWaveWnd& wnd, double dDevicePixelRatio = 1.0);
 
     // The window's first display and first paint.
     void Open();
@@ -35,9 +35,11 @@ public:
     void RedrawNow() override;
     std::unique_ptr<CDC> GetClientDC() override;
     void EndDialog(int nResult) override;
+    double GetDevicePixelRatio() const override { return m_dDevicePixelRatio; }
 
 private:
     CDetailWaveWnd& m_wnd;
+    double m_dDevicePixelRatio;
     QImage m_image;
     int m_nScrollMin = 0;
     int m_nScrollMax = 0;

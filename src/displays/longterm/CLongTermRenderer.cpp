@@ -22,7 +22,8 @@ constexpr double FONT_HEIGHT_MM = 3.5;
 constexpr int TIME_LABEL_X = 5;
 constexpr int TIME_LABEL_RISE = 5;
 constexpr int EVENT_LABEL_RISE = 8;
-// One pixel of the strip is 50 uV.
+// One pixel of the strip is 50 uV at 4 pixels per mm; the sizes in pixels here are for that scale
+// too, and grow with a high-density screen's pixels per mm.
 constexpr int64_t NANOVOLTS_PER_PIXEL = 50'000;
 constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
 // Wider than any event label in the strip's font, in font heights.
@@ -103,7 +104,8 @@ void CLongTermRenderer::DrawTimeColumn(CDC* pDC, const CStripLayout& layout) con
     const auto [nFirst, nLast] = RowsMeeting(pDC->GetClipBox(), layout);
     for (int r = nFirst; r <= nLast; ++r) {
         const int y = (r + 1) * H;
-        pDC->TextOut(m_ptOrigin.x + TIME_LABEL_X, y - H / 2 - TIME_LABEL_RISE,
+        pDC->TextOut(m_ptOrigin.x + ScaledPixels(TIME_LABEL_X, m_nPixelsPerMm),
+                     y - H / 2 - ScaledPixels(TIME_LABEL_RISE, m_nPixelsPerMm),
                      ElapsedTime(static_cast<int64_t>(r) * layout.m_nLabelStep));
         pDC->MoveTo(layout.TimeColumnWidth(), y);
         pDC->LineTo(0, y);
@@ -128,11 +130,12 @@ void CLongTermRenderer::DrawRowBands(CDC* pDC, const CStripLayout& layout) const
     pDC->SelectPen(penOld);
 }
 
-// 50 uV per pixel whatever the resolution: a resolution above 50,000 nV per unit scales up instead
-// of dividing by zero.
-int CLongTermRenderer::Amplitude(int nValue, int64_t nResolution) {
-    const int64_t k = NANOVOLTS_PER_PIXEL / nResolution;
-    return static_cast<int>(k > 0 ? nValue / k : nValue * nResolution / NANOVOLTS_PER_PIXEL);
+// 50 uV per pixel at 4 pixels per mm whatever the resolution: a resolution above the nanovolts of a
+// pixel scales up instead of dividing by zero.
+int CLongTermRenderer::Amplitude(int nValue, int64_t nResolution) const {
+    const int64_t nPerPixel = NANOVOLTS_PER_PIXEL * STANDARD_PIXELS_PER_MM / m_nPixelsPerMm;
+    const int64_t k = nPerPixel / nResolution;
+    return static_cast<int>(k > 0 ? nValue / k : nValue * nResolution / nPerPixel);
 }
 
 void CLongTermRenderer::DrawTraces(CDC* pDC, const CStripLayout& layout) const {
@@ -236,7 +239,8 @@ void CLongTermRenderer::DrawEventMarks(CDC* pDC, const CStripLayout& layout) {
         const int64_t nColumn = std::max<int64_t>(columns.ColumnOf(event.nPosition), 0);
         const int64_t nRow = nColumn / layout.m_nWidth;
         const int x = m_ptOrigin.x + static_cast<int>(nColumn - nRow * layout.m_nWidth);
-        const int y = static_cast<int>(nRow) * H + H / 2 + m_ptOrigin.y - EVENT_LABEL_RISE;
+        const int y = static_cast<int>(nRow) * H + H / 2 + m_ptOrigin.y -
+                      ScaledPixels(EVENT_LABEL_RISE, m_nPixelsPerMm);
         const bool bShows = x + nMaxLabelWidth >= rcClip.left && x < rcClip.right &&
                             y + lf.lfHeight >= rcClip.top && y < rcClip.bottom;
         if (bShows)
@@ -284,7 +288,8 @@ bool CLongTermRenderer::ClickTarget(int x, int y, SClickTarget& target) const {
     if (dx < 0 || dx > layout.m_nWidth)
         return false;
     const int nRow =
-        (m_pView->GetWindow()->GetScrollPosition().y + y + CLICK_ROW_SLACK) / layout.m_nRowHeight;
+        (m_pView->GetWindow()->GetScrollPosition().y + y + ScaledPixels(CLICK_ROW_SLACK, m_nPixelsPerMm)) /
+        layout.m_nRowHeight;
     // The first sample drawn in the clicked column.
     target.nClicked = layout.FirstSampleOf(nRow, dx);
     target.nStart = std::max<int64_t>(target.nClicked - DETAIL_LEAD_SECONDS * nPerSecond, 0);

@@ -39,7 +39,7 @@ private:
     void DrawTraces(CDC* pDC, const CStripLayout& layout) const;
     void DrawChannelRow(CDC* pDC, const CStripLayout& layout, int nChannel, int nRow) const;
     void DrawEventMarks(CDC* pDC, const CStripLayout& layout);
-    static int Amplitude(int nValue, int64_t nResolution);
+    int Amplitude(int nValue, int64_t nResolution) const;
     CDetailWaveWnd::SChannel ChannelSamples(int nChannel, const CStripLayout& layout) const;
     const CEventIndex* RootEvents();
     void OpenDetailWindow(const SClickTarget& target);

@@ -25,4 +25,7 @@ public:
     virtual std::unique_ptr<CDC> GetClientDC() = 0;
     // Ends the modal loop with the given result.
     virtual void EndDialog(int nResult) = 0;
+    // Device pixels per screen pixel: 2 on a high-density screen, where sizes and positions are in
+    // device pixels.
+    virtual double GetDevicePixelRatio() const = 0;
 };

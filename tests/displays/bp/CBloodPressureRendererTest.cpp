@@ -172,6 +172,15 @@ TEST_F(BloodPressureRendererTest, EcgViewPageStripsMeasureTheLeadOfTheirRow) {
     EXPECT_EQ(labelAt(4 * (5 + 81 + 40)), "[V1]");
 }
 
+TEST_F(BloodPressureRendererTest, HighDensityScreenKeepsTheDisplaysSize) {
+    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    recording.Add(Flat(g_wLeadII));
+    m_harness.Window().SetDevicePixelRatio(2);
+    OpenAndPaint(recording, 0);
+    EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 2040, 320));
+    EXPECT_EQ(Scan().At(1200, 2 * Baseline(0)), g_crGreen);
+}
+
 // ---- Scales ----------------------------------------------------------------------------------
 
 struct MmHgCase {

@@ -106,6 +106,27 @@ TEST_F(CMeasureTest, CaliperRepeatsTheIntervalAcrossTheSheet) {
     EXPECT_TRUE(IsUntouched(1010, 300));
 }
 
+TEST_F(CMeasureTest, HighDensityScreenDrawsTheCaliperAndLabelAtTheirSize) {
+    m_harness.Window().SetDevicePixelRatio(2);
+    Open(Leads(kTwelveLeads, Flat(0, 9360)), 0, 2);
+    // 8 device pixels per mm: 400 pixels are 50 mm, 2 seconds.
+    Down(300, 600);
+    Up(700, 600);
+    EXPECT_EQ(Label(), "HR: 30  2000 ms ");
+    // The level is 12 device pixels thick, the ticks reach 60 pixels up and down.
+    EXPECT_TRUE(IsUntouched(500, 593));
+    EXPECT_TRUE(IsInverted(500, 594));
+    EXPECT_TRUE(IsInverted(500, 605));
+    EXPECT_TRUE(IsUntouched(500, 606));
+    EXPECT_TRUE(IsInverted(1100, 545));
+    // A press 20 device pixels off the level grips it.
+    Down(800, 620);
+    DragTo(900, 620);
+    Up(900, 620);
+    EXPECT_TRUE(IsInverted(500, 660));
+    EXPECT_TRUE(IsInverted(200, 620));
+}
+
 TEST_F(CMeasureTest, CaliperIsDraggedOnlyNearItsLevel) {
     Open(Leads(kTwelveLeads, Flat(0, 9360)), 0, 2);
     Down(300, 300);

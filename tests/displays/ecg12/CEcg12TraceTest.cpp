@@ -114,4 +114,27 @@ TEST(CEcg12TraceTest, ScrolledFarIntoALongCellDrawsWhatAFullPaintDraws) {
     }
 }
 
+TEST(CEcg12TraceTest, SmoothSheetIsTheSameWhereverItIsScrolled) {
+    // 1-mV steps every 0.4 s: flat runs of 40 columns, long enough for the smooth line to settle,
+    // cross the points where a scrolled paint's drawing would begin.
+    const auto anSteps =
+        Signal(kSamples, [](int i) { return static_cast<int16_t>(i / 400 % 2 * kOneMillivolt); });
+    const CMferWriter writer = BuildEcg(Leads(kTwelveLeads, anSteps));
+    CViewHarness whole(CSize(Mm(300), 300));
+    whole.Settings().m_bSmooth = 1;
+    OpenAndPaint(whole, writer, 0);
+    for (const int nScroll : {37, 150, 233, 301, 517}) {
+        CViewHarness scrolled(CSize(400, 300));
+        scrolled.Settings().m_bSmooth = 1;
+        OpenAndPaint(scrolled, writer, 0);
+        scrolled.Window().ScrollToPosition(CPoint(nScroll, 0));
+        scrolled.Paint();
+        int nDiffering = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                nDiffering += scrolled.Pixel(x, y) != whole.Pixel(nScroll + x, y) ? 1 : 0;
+        EXPECT_EQ(nDiffering, 0) << "scrolled by " << nScroll;
+    }
+}
+
 } // namespace

@@ -205,6 +205,21 @@ TEST_F(DetailWaveWndTest, ValueMeasurementLabelsMillivoltsAndMilliseconds) {
     EXPECT_EQ(Pixel(150, 5), BLACK);
 }
 
+TEST_F(DetailWaveWndTest, HighDensityScreenKeepsThePapersSizeAndMeasuresAlike) {
+    Open(Flat(150'000, {400, 0}), 15'000, 15'000, 2.0);
+    EXPECT_EQ(Window().GetClientSize(), CSize(1000, 750));
+    // 1 mV is 10 mm: 80 device pixels above the baseline at 20 mm + 20.
+    EXPECT_EQ(Pixel(200, 100), BLACK);
+    EXPECT_NE(Pixel(200, 98), BLACK);
+    Wnd().OnCommand(ID_DETAIL_MEASURE_INTERVAL);
+    // 160 device pixels are 20 mm, 800 ms; the caliper's level is 12 pixels thick.
+    Click(CPoint(202, 400), CPoint(362, 400));
+    EXPECT_EQ(Wnd().GetMeasureText(), "HR: 75   800 ms ");
+    EXPECT_EQ(Pixel(604, 394), BLACK);
+    EXPECT_EQ(Pixel(604, 405), BLACK);
+    EXPECT_NE(Pixel(604, 406), BLACK);
+}
+
 struct IntervalCase {
     const char* m_pszName;
     int nWidth;

@@ -18,7 +18,8 @@
 // A detail window opened headless on a recording in a real view, as the strip's click opens it.
 class DetailWindowFixture : public testing::Test {
 protected:
-    void Open(const LongTermRecording& recording, int64_t nViewSample, int64_t nRangeStart) {
+    void Open(const LongTermRecording& recording, int64_t nViewSample, int64_t nRangeStart,
+              double dDevicePixelRatio = 1.0) {
         ASSERT_TRUE(m_harness.Open(recording.Build()));
         const MferAttributes* pFrame = m_harness.Doc().GetFrameAttributes(0);
         ASSERT_NE(pFrame, nullptr);
@@ -30,7 +31,7 @@ protected:
         m_events.Refresh(pFrame->m_pFirstEvent, pFrame->m_pLastEvent);
         m_pWnd = std::make_unique<CDetailWaveWnd>(&m_harness.View(), nViewSample, nRangeStart, *pFrame,
                                                   aChannels, &m_events);
-        m_pWindow = std::make_unique<CHeadlessDetailWindow>(*m_pWnd);
+        m_pWindow = std::make_unique<CHeadlessDetailWindow>(*m_pWnd, dDevicePixelRatio);
         m_pWindow->Open();
     }
     CDetailWaveWnd& Wnd() { return *m_pWnd; }

@@ -228,6 +228,28 @@ TEST_F(LongTermStripTest, StripAndDetailWindowScaleAndMeasureByTheChannelsOwnRes
     EXPECT_EQ(strMeasure, "[ch:1] 0.75mV 500 ms ");
 }
 
+TEST(LongTermHighDensityTest, StripKeepsItsSizeInMillimetresAtDevicePixelRatioTwo) {
+    CViewHarness harness(CSize(2560, 2048));
+    harness.Window().SetDevicePixelRatio(2);
+    ASSERT_TRUE(harness.Open(TenMinutes(200, -200).Build()));
+    harness.Paint();
+    // 8 device pixels per mm: 375 mm wide would be wide mode, so 187.5 mm rows of 20 mm.
+    EXPECT_EQ(harness.View().GetExtent(), CRect(0, 0, 1500, 20 * 160));
+    // 0.5 mV is 5 mm: 20 device pixels above the baselines at 40 and 120; the strip starts at 13 mm.
+    constexpr int LEFT = 104;
+    EXPECT_EQ(harness.Pixel(LEFT + 10, 40 - 20), BLACK);
+    EXPECT_EQ(harness.Pixel(LEFT + 10, 40 - 19), WHITE);
+    EXPECT_EQ(harness.Pixel(LEFT + 1499, 120 + 20), BLACK);
+    const LOGFONT lf{
+        .lfHeight = 28, .lfWeight = FW_NORMAL, .lfPitchAndFamily = FF_SWISS, .lfFaceName = "Arial"};
+    EXPECT_TRUE(ShowsAt(harness.Image(), RenderText("00:00:30", lf, BLACK, WHITE, CSize(92, 28)), 10,
+                        2 * 160 - 80 - 10));
+    // 200 device pixels are 25 mm, 4 seconds: 1000 samples into row 3.
+    CLongTermRenderer::SClickTarget target{};
+    ASSERT_TRUE(harness.View().GetLongTermRenderer()->ClickTarget(LEFT + 200, 3 * 160 + 60, target));
+    EXPECT_EQ(target.nClicked, 3 * 7500 + 1000);
+}
+
 // ---- Mouse ---------------------------------------------------------------------------------
 
 struct ClickCase {
