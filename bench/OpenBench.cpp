@@ -1,0 +1,132 @@
+// Opening a recording against the speed of the disk: the document's whole open (read and full
+// decode) beside one pass over the same file through a memory mapping, on a 24-hour two-channel
+// Holter at 250 Hz (87 MB) and a 6-hour 12-lead recording at 1 kHz (518 MB). The files are
+// written once into $ZELVO_BENCH_DIR (default: the temporary directory) and kept for later runs;
+// the first mapped read warms the page cache. `scripts/bench-open` runs this program interleaved
+// and prints the ratios and the peak memory.
+//
+//   --files       writes the files if needed and prints their paths, one a line
+//   --open FILE   opens FILE in a document once and exits, for /usr/bin/time -v
+#include "app/CZelvoDoc.h"
+
+#include "CLongRecordingWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BenchRecording {
+    const char* pszName;
+    CLongRecordingWriter::Layout layout;
+};
+
+constexpr int64_t SECONDS_PER_HOUR = 3600;
+
+const BenchRecording RECORDINGS[] = {
+    {"holter-24h-2ch", {2, 250, 24 * SECONDS_PER_HOUR * 250, 2}},
+    {"ecg12-6h-1khz", {12, 1000, 6 * SECONDS_PER_HOUR * 1000, 1}},
+};
+
+std::filesystem::path BenchDirectory() {
+    const char* pszDir = std::getenv("ZELVO_BENCH_DIR");
+    return pszDir ? std::filesystem::path(pszDir) : std::filesystem::temp_directory_path() / "zelvo-open-bench";
+}
+
+std::string PathOf(const BenchRecording& recording) {
+    return (BenchDirectory() / (std::string(recording.pszName) + ".mwf")).string();
+}
+
+// Writes the recording unless a file of the right size is already there.
+bool EnsureFile(const BenchRecording& recording) {
+    const std::string strPath = PathOf(recording);
+    std::error_code error;
+    if (std::filesystem::file_size(strPath, error) == CLongRecordingWriter::FileSize(recording.layout))
+        return true;
+    std::filesystem::create_directories(BenchDirectory(), error);
+    return CLongRecordingWriter::Write(strPath, recording.layout);
+}
+
+// The reference: map the file and read every byte once.
+uint64_t ReadThroughMapping(const std::string& strPath) {
+    const int fd = ::open(strPath.c_str(), O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < 8) {
+        if (fd >= 0)
+            ::close(fd);
+        return 0;
+    }
+    const auto nSize = static_cast<size_t>(st.st_size);
+    void* pMapping = ::mmap(nullptr, nSize, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (pMapping == MAP_FAILED)
+        return 0;
+    const auto* pWords = static_cast<const uint64_t*>(pMapping);
+    uint64_t nSum = 0;
+    for (size_t i = 0; i < nSize / 8; ++i)
+        nSum += pWords[i];
+    ::munmap(pMapping, nSize);
+    return nSum;
+}
+
+void MappedRead(benchmark::State& state, const BenchRecording& recording) {
+    const std::string strPath = PathOf(recording);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadThroughMapping(strPath));
+}
+
+void Open(benchmark::State& state, const BenchRecording& recording) {
+    const std::string strPath = PathOf(recording);
+    for (auto _ : state) {
+        auto pDoc = std::make_unique<CZelvoDoc>();
+        if (pDoc->OnOpenDocument(strPath) != 1)
+            state.SkipWithError("open failed");
+        state.PauseTiming();
+        pDoc.reset();
+        state.ResumeTiming();
+    }
+}
+
+int OpenOnce(const std::string& strPath) {
+    CZelvoDoc doc;
+    return doc.OnOpenDocument(strPath) == 1 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> astrArgs(argv + 1, argv + argc);
+    if (astrArgs.size() == 2 && astrArgs[0] == "--open")
+        return OpenOnce(astrArgs[1]);
+    for (const BenchRecording& recording : RECORDINGS)
+        if (!EnsureFile(recording)) {
+            std::cerr << "cannot write " << PathOf(recording) << '\n';
+            return 1;
+        }
+    if (astrArgs.size() == 1 && astrArgs[0] == "--files") {
+        for (const BenchRecording& recording : RECORDINGS)
+            std::cout << PathOf(recording) << '\n';
+        return 0;
+    }
+    for (const BenchRecording& recording : RECORDINGS) {
+        const std::string strName = recording.pszName;
+        benchmark::RegisterBenchmark(("mmap_read/" + strName).c_str(), MappedRead, recording)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("open/" + strName).c_str(), Open, recording)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
