@@ -62,6 +62,7 @@ CMainFrame::CMainFrame(CZelvoDoc& doc, CSettingsProfile& profile)
         [this](QPainter& painter, CPoint ptScroll) { m_items.Draw(painter, ptScroll); });
     m_pViewWidget->viewport()->installEventFilter(this);
     m_doc.SetPrompt(m_pViewWidget);
+    m_pOpenProgress = std::make_unique<COpenProgress>(*this);
     setAcceptDrops(true);
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { UpdateToolBar(); });
 }
@@ -194,6 +195,7 @@ void CMainFrame::SavePlacement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {
+    m_pOpenProgress->Cancel();
     SavePlacement();
     QMainWindow::closeEvent(pEvent);
 }
@@ -212,16 +214,21 @@ void CMainFrame::OnFileOpen() {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& strPath) {
+    // One open at a time: Esc stops the one under way.
+    if (m_pOpenProgress->IsRunning())
+        return false;
+    if (m_doc.AdoptRecording(m_pOpenProgress->Run(strPath.toStdString())) == 0)
+        return false;
+    m_recentFiles.Add(strPath);
     m_items.RemoveAll();
-    const bool bOpened = m_doc.OnOpenDocument(strPath.toStdString()) != 0;
-    if (bOpened)
-        m_recentFiles.Add(strPath);
-    else
-        m_doc.OnNewDocument();
     m_pView->OnInitialUpdate();
     UpdateTitle();
     m_pViewWidget->RedrawNow();
-    return bOpened;
+    return true;
+}
+
+bool CMainFrame::WasOpenCancelled() const {
+    return m_doc.GetOpenError() == CZelvoDoc::OpenError::Cancelled;
 }
 
 void CMainFrame::OnNewDocument() {
@@ -235,7 +242,7 @@ void CMainFrame::OnNewDocument() {
 void CMainFrame::OnOpenRecentFile(int nIndex) {
     const QString strPath = m_recentFiles.GetEntries().value(nIndex);
     // A recent file that no longer opens leaves the list, as it would after any failed open.
-    if (!strPath.isEmpty() && !OpenDocumentFile(strPath))
+    if (!strPath.isEmpty() && !OpenDocumentFile(strPath) && !WasOpenCancelled())
         m_recentFiles.Remove(
             static_cast<int>(m_recentFiles.GetEntries().indexOf(QFileInfo(strPath).absoluteFilePath())));
 }

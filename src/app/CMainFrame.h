@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/COleItemList.h"
+#include "app/COpenProgress.h"
 #include "app/CPrintController.h"
 #include "app/CRecentFileList.h"
 #include "app/CViewDialogHost.h"
@@ -33,8 +34,12 @@ public:
     // Restores the saved placement, if any, and shows the window.
     void ActivateFrame();
 
-    // Opens a recording into the one document; false when it cannot be read or decoded.
+    // Opens a recording into the one document, decoding it on a worker thread while the window
+    // lives on; false when it cannot be read or decoded, or the user stopped it. Until the new
+    // recording is ready, and after a failure, the window shows what it showed before.
     bool OpenDocumentFile(const QString& strPath);
+    // Whether the last open ended because the user stopped it.
+    bool WasOpenCancelled() const;
     void OnNewDocument();
 
     void OnCommand(int nId);
@@ -80,4 +85,5 @@ private:
     QTimer m_idleTimer;
     QString m_strRecentPlaceholder;
     std::vector<QAction*> m_apRecentActions;
+    std::unique_ptr<COpenProgress> m_pOpenProgress;
 };

@@ -33,15 +33,20 @@ bool CZelvoApp::InitInstance(const std::vector<std::string>& astrArgs) {
     }
     LoadLanguageResources();
     m_pMainFrame = std::make_unique<CMainFrame>(m_doc, m_profile);
-    if (!m_pMainFrame->OnCreate() || !ProcessShellCommand(cmdInfo)) {
+    const bool bPrint = cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint ||
+                        cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo;
+    if (!m_pMainFrame->OnCreate()) {
         m_nExitCode = EXIT_FAILED;
         return false;
     }
-    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint ||
-        cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+    // The window comes first, then the file: a long open shows its progress in it.
+    if (!bPrint)
+        m_pMainFrame->ActivateFrame();
+    if (!ProcessShellCommand(cmdInfo)) {
+        m_nExitCode = EXIT_FAILED;
         return false;
-    m_pMainFrame->ActivateFrame();
-    return true;
+    }
+    return !bPrint;
 }
 
 void CZelvoApp::LoadLanguageResources() {
@@ -51,7 +56,13 @@ void CZelvoApp::LoadLanguageResources() {
 bool CZelvoApp::ProcessShellCommand(const CCommandLineInfo& cmdInfo) {
     switch (cmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileOpen:
-        return m_pMainFrame->OpenDocumentFile(QString::fromStdString(cmdInfo.m_strFileName));
+        if (m_pMainFrame->OpenDocumentFile(QString::fromStdString(cmdInfo.m_strFileName)))
+            return true;
+        if (!m_pMainFrame->WasOpenCancelled())
+            return false;
+        // A stopped open leaves the empty window, as if no file had been named.
+        m_pMainFrame->OnNewDocument();
+        return true;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
         return PrintFromCommandLine(cmdInfo);

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "app/COpenedRecording.h"
 #include "mfer/CMferFile.h"
 #include "mfer/MferAttributes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
+class IMferDecodeObserver;
 class IUserPrompt;
 
-// The waveform document: reads an MFER file whole, decodes it, tells the user when it cannot,
-// and answers the view's and the displays' questions about the recording.
+// The waveform document: maps an MFER file, decodes it, tells the user when it cannot, and
+// answers the view's and the displays' questions about the recording. A file that does not open
+// leaves the recording that was open in place.
 class CZelvoDoc {
 public:
-    enum class OpenError { None, Read, Decode };
+    enum class OpenError { None, Read, Decode, Cancelled };
 
     CZelvoDoc() = default;
     virtual ~CZelvoDoc() = default;
@@ -24,37 +27,37 @@ public:
     void SetPrompt(IUserPrompt* pPrompt) { m_pPrompt = pPrompt; }
 
     int OnNewDocument();
-    int OnOpenDocument(const std::string& strPath);
+    // Reads and decodes on the caller's thread; an observer follows the decode and can stop it.
+    int OnOpenDocument(const std::string& strPath, IMferDecodeObserver* pObserver = nullptr);
+    // The second half of an open whose file was read elsewhere (COpenedRecording::Read, on a
+    // worker thread): takes the recording in, or reports why it cannot.
+    int AdoptRecording(COpenedRecording recording);
     OpenError GetOpenError() const { return m_openError; }
     // A sentence for a person: why the last open failed (and where, for a decode failure).
     const std::string& GetOpenErrorDetail() const { return m_strOpenErrorDetail; }
 
     int IsLoaded() const { return m_bLoaded; }
     const std::string& GetPathName() const { return m_strFilePath; }
-    uint32_t GetFileSize() const { return m_nFileSize; }
-    int GetFrameCount() const { return m_mferFile.GetFrameCount(); }
+    uint64_t GetFileSize() const { return m_nFileSize; }
+    int GetFrameCount() const { return m_pMferFile->GetFrameCount(); }
 
-    const MferAttributes* GetRootAttributes() const { return m_mferFile.GetRootAttributes(); }
+    const MferAttributes* GetRootAttributes() const { return m_pMferFile->GetRootAttributes(); }
     const MferAttributes* GetFrameAttributes(int nFrame) const {
-        return m_mferFile.GetFrameAttributes(nFrame);
+        return m_pMferFile->GetFrameAttributes(nFrame);
     }
     const MferAttributes* GetChannelAttributes(int nChannel) const {
-        return m_mferFile.GetChannelAttributes(nChannel);
+        return m_pMferFile->GetChannelAttributes(nChannel);
     }
     const MferAttributes* GetFrameChannelAttributes(int nFrame, int nChannel) const {
-        return m_mferFile.GetFrameChannelAttributes(nFrame, nChannel);
+        return m_pMferFile->GetFrameChannelAttributes(nFrame, nChannel);
     }
-    uint16_t GetWaveformType(int nFrame) const { return m_mferFile.GetWaveformType(nFrame); }
-    int GetTotalChannels() const { return m_mferFile.GetTotalChannels(); }
-    const int16_t* GetSamples(int byLead, int16_t key) const { return m_mferFile.GetSamples(byLead, key); }
+    uint16_t GetWaveformType(int nFrame) const { return m_pMferFile->GetWaveformType(nFrame); }
+    int GetTotalChannels() const { return m_pMferFile->GetTotalChannels(); }
+    const int16_t* GetSamples(int byLead, int16_t key) const { return m_pMferFile->GetSamples(byLead, key); }
     const int16_t* GetFrameSamples(int nFrame, int byLead, int16_t key) const {
-        return m_mferFile.GetFrameSamples(nFrame, byLead, key);
+        return m_pMferFile->GetFrameSamples(nFrame, byLead, key);
     }
     std::string GetChannelLabel(int nChannel) const;
-
-protected:
-    // Loading: reads the whole file into m_pFileData. The document never writes a file.
-    bool Serialize(const std::string& strPath);
 
 private:
     int FailOpen(OpenError error, const std::string& strDetail);
@@ -63,9 +66,8 @@ private:
 
     std::string m_strFilePath;
     int m_bLoaded = 0;
-    std::vector<uint8_t> m_pFileData;
-    uint32_t m_nFileSize = 0;
-    CMferFile m_mferFile;
+    uint64_t m_nFileSize = 0;
+    std::unique_ptr<CMferFile> m_pMferFile = std::make_unique<CMferFile>();
     IUserPrompt* m_pPrompt = nullptr;
     OpenError m_openError = OpenError::None;
     std::string m_strOpenErrorDetail;

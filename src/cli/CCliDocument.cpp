@@ -1,6 +1,7 @@
 #include "cli/CCliDocument.h"
 
 #include "cli/CCommandLine.h"
+#include "cli/CStderrProgress.h"
 
 #include <iostream>
 
@@ -9,7 +10,8 @@ CCliDocument::CCliDocument() : m_prompt("zelvo-cli") {
 }
 
 int CCliDocument::Open(const std::string& strPath) {
-    if (m_doc.OnOpenDocument(strPath))
+    const auto pProgress = CStderrProgress::ForTerminal(strPath);
+    if (m_doc.OnOpenDocument(strPath, pProgress.get()))
         return CLI_EXIT_OK;
     if (m_doc.GetOpenError() == CZelvoDoc::OpenError::Read)
         return CLI_EXIT_USAGE; // the prompt has named the reason

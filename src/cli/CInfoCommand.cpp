@@ -113,7 +113,7 @@ void CInfoCommand::PrintJson(const CZelvoDoc& doc, bool bLoaded, std::ostream& o
     json.Key("file");
     json.String(doc.GetPathName());
     json.Key("size");
-    json.Int(doc.GetFileSize());
+    json.Int(static_cast<int64_t>(doc.GetFileSize()));
     json.Key("loaded");
     json.Bool(bLoaded);
     json.Key("error");

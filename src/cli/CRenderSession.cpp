@@ -3,6 +3,7 @@
 #include "cli/CCliDocument.h"
 #include "cli/CCommandLine.h"
 #include "cli/CJsonWriter.h"
+#include "cli/CStderrProgress.h"
 #include "displays/longterm/CDetailEventScript.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CHeadlessDetailWindow.h"
@@ -34,7 +35,8 @@ CRenderSession::CRenderSession(const CRenderOptions& options)
 
 int CRenderSession::Open() {
     m_doc.SetPrompt(&m_prompt);
-    if (!m_doc.OnOpenDocument(m_options.strFile)) {
+    const auto pProgress = CStderrProgress::ForTerminal(m_options.strFile);
+    if (!m_doc.OnOpenDocument(m_options.strFile, pProgress.get())) {
         if (m_doc.GetOpenError() == CZelvoDoc::OpenError::Read)
             return CLI_EXIT_USAGE;
         std::cerr << "zelvo-cli: " << m_options.strFile << ": " << m_doc.GetOpenErrorDetail() << '\n';

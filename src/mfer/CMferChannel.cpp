@@ -1,6 +1,7 @@
 #include "mfer/CMferChannel.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,6 +29,13 @@ const int16_t* CMferChannel::GetSamplesIfLead(int16_t lead) const {
 }
 
 int CMferChannel::ParseAttributeBlock(const uint8_t* p, int& nCount) {
+    int64_t nCount64 = 0;
+    const int r = ParseAttributeBlock(p, nCount64);
+    nCount = static_cast<int>(std::min<int64_t>(nCount64, std::numeric_limits<int>::max()));
+    return r;
+}
+
+int CMferChannel::ParseAttributeBlock(const uint8_t* p, int64_t& nCount) {
     const uint8_t* pLimit = GetLimit();
     nCount = 0; // a block whose header runs past the image consumes nothing: the frame fails
     if (p + 3 > pLimit)
@@ -58,38 +66,42 @@ int CMferChannel::ParseAttributeBlock(const uint8_t* p, int& nCount) {
         // -1, 0, 1 and 2 end the block; the frame goes on at the item that ended it.
         if (r <= 2)
             return r;
-        q += r;
-        nCount += r;
-        nConsumed += static_cast<uint32_t>(r);
+        q += GetTotalSize();
+        nCount += static_cast<int64_t>(GetTotalSize());
+        nConsumed += GetTotalSize();
         if (bStated && nConsumed == nStated)
             return 0;
     }
 }
 
-void CMferChannel::CreateSampleArray(int nDefaultSequences, uint32_t nDataBytes) {
+void CMferChannel::CreateSampleArray(int64_t nDefaultSequences, uint64_t nDataBytes) {
     m_bArrayCreated = true;
     m_nRunning = 0;
     if (m_attr.m_nSequences <= 0)
-        m_attr.m_nSequences = nDefaultSequences;
+        m_attr.m_nSequences =
+            static_cast<int32_t>(std::min<int64_t>(nDefaultSequences, std::numeric_limits<int32_t>::max()));
     const int64_t nBlockLength = m_attr.m_nBlockLength;
     if (m_attr.m_nSequences <= 0 || nBlockLength <= 0)
         return;
     // A channel never holds more samples than its waveform data can carry; a larger stated
     // count is cut to that so the array stays as long as the attributes say.
-    const int64_t nMaxSamples = nDataBytes / std::max(1, BytesPerSample(m_attr.m_byEncoding));
+    const auto nMaxSamples =
+        static_cast<int64_t>(nDataBytes / static_cast<uint64_t>(std::max(1, BytesPerSample(m_attr.m_byEncoding))));
     const int64_t nMaxSequences = nMaxSamples / nBlockLength;
     if (m_attr.m_nSequences > nMaxSequences)
         m_attr.m_nSequences = static_cast<int32_t>(nMaxSequences);
     const int64_t nSamples = m_attr.m_nSequences * nBlockLength;
     if (nSamples == 0)
         return;
-    m_samples = CZeroedBlock(static_cast<size_t>(nSamples) * sizeof(int16_t));
-    m_nCapacity = m_samples.Get() ? static_cast<int32_t>(nSamples) : 0;
+    const uint64_t nBytes = static_cast<uint64_t>(nSamples) * sizeof(int16_t);
+    m_samples = CZeroedBlock(static_cast<size_t>(nBytes));
+    m_nCapacity = m_samples.Get() ? nSamples : 0;
+    m_nMissingBytes = m_samples.Get() ? 0 : nBytes;
 }
 
-int CMferChannel::DecodeBlock(const uint8_t* d, const uint8_t* pDataEnd, int nDefaultSequences) {
+int64_t CMferChannel::DecodeBlock(const uint8_t* d, const uint8_t* pDataEnd, int64_t nDefaultSequences) {
     if (!m_bArrayCreated)
-        CreateSampleArray(nDefaultSequences, static_cast<uint32_t>(pDataEnd - d));
+        CreateSampleArray(nDefaultSequences, static_cast<uint64_t>(pDataEnd - d));
     const int32_t nBlockLength = m_attr.m_nBlockLength;
     if (nBlockLength <= 0)
         return 0;
@@ -99,7 +111,7 @@ int CMferChannel::DecodeBlock(const uint8_t* d, const uint8_t* pDataEnd, int nDe
     // Blocks beyond the array are consumed but not stored, keeping the other channels in step.
     if (nBytes > 0 && GetFreeSamples() >= nBlockLength)
         StoreBlock(d, nBlockLength);
-    return static_cast<int>(nBytes);
+    return nBytes;
 }
 
 void CMferChannel::StoreBlock(const uint8_t* d, int32_t nBlockLength) {
@@ -116,7 +128,7 @@ void CMferChannel::StoreBlock(const uint8_t* d, int32_t nBlockLength) {
     }
 }
 
-int16_t* CMferChannel::TakeSamples(int32_t nCount) {
+int16_t* CMferChannel::TakeSamples(int64_t nCount) {
     int16_t* pOut = m_samples.As<int16_t>() + m_nWritten;
     m_nWritten += nCount;
     return pOut;

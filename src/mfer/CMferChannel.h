@@ -13,9 +13,11 @@ public:
 
     void SetAttributes(const MferAttributes& attr) { m_attr = attr; }
     int ParseAttributeBlock(const uint8_t* p, int& nCount);
+    // The same with the count in 64 bits, for blocks that hold items of gigabytes.
+    int ParseAttributeBlock(const uint8_t* p, int64_t& nCount);
     // Decodes one block at d; pDataEnd bounds the waveform data. Returns the bytes consumed, or
     // -1 when the data ends before the block does.
-    int DecodeBlock(const uint8_t* d, const uint8_t* pDataEnd, int nDefaultSequences);
+    int64_t DecodeBlock(const uint8_t* d, const uint8_t* pDataEnd, int64_t nDefaultSequences);
 
     MferAttributes* GetAttributes() { return &m_attr; }
     const MferAttributes* GetAttributes() const { return &m_attr; }
@@ -24,17 +26,20 @@ public:
     static int GetChannelNumber(const uint8_t* p) { return static_cast<int8_t>(p[1]); }
 
     // Room left in the sample array, for callers that decode whole runs of blocks at once.
-    int32_t GetFreeSamples() const { return m_nCapacity - m_nWritten; }
-    int16_t* TakeSamples(int32_t nCount);
+    int64_t GetFreeSamples() const { return m_nCapacity - m_nWritten; }
+    int16_t* TakeSamples(int64_t nCount);
+    // Bytes of the sample array that could not be had, or 0.
+    uint64_t GetMissingBytes() const { return m_nMissingBytes; }
 
 private:
-    void CreateSampleArray(int nDefaultSequences, uint32_t nDataBytes);
+    void CreateSampleArray(int64_t nDefaultSequences, uint64_t nDataBytes);
     void StoreBlock(const uint8_t* d, int32_t nBlockLength);
 
     MferAttributes m_attr;
-    int32_t m_nWritten = 0;
+    int64_t m_nWritten = 0;
     CZeroedBlock m_samples;
     int16_t m_nRunning = 0;
-    int32_t m_nCapacity = 0;
+    int64_t m_nCapacity = 0;
+    uint64_t m_nMissingBytes = 0;
     bool m_bArrayCreated = false;
 };

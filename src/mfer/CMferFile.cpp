@@ -1,13 +1,21 @@
 #include "mfer/CMferFile.h"
 
+#include "mfer/CMferDecodePace.h"
+
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr uint8_t END_MARK[] = {0xFF, 0x01, 0x00};
 
-bool EndsWith(const uint8_t* p, uint32_t nRemaining, const uint8_t* pClosing, uint32_t nClosing) {
+bool EndsWith(const uint8_t* p, uint64_t nRemaining, const uint8_t* pClosing, uint64_t nClosing) {
     return nRemaining == nClosing && std::memcmp(p, pClosing, nClosing) == 0;
+}
+
+uint64_t MegabytesOf(uint64_t nBytes) {
+    constexpr uint64_t MEGABYTE = uint64_t{1} << 20;
+    return (nBytes + MEGABYTE - 1) / MEGABYTE;
 }
 
 } // namespace
@@ -21,27 +29,32 @@ CMferFile::~CMferFile() = default;
 void CMferFile::FreeFrames() {
     for (auto& pFrame : m_apFrames)
         pFrame.reset();
-    m_image = CZeroedBlock();
+    m_image = CMferImage();
     m_pImage = nullptr;
 }
 
-int CMferFile::Load(const uint8_t* pBytes, uint32_t nSize) {
+int CMferFile::Load(const uint8_t* pBytes, uint64_t nSize) {
+    CMferImage image = CMferImage::CopyOf(pBytes, nSize);
+    const bool bCopied = image.IsValid();
+    Load(std::move(image));
+    if (!bCopied) {
+        m_failure = MferDecodeFailure::OutOfMemory;
+        m_nMissingBytes = nSize + sizeof(END_MARK);
+    }
+    return 1;
+}
+
+int CMferFile::Load(CMferImage image) {
     FreeFrames();
     m_nPosition = 0;
     m_nFrames = 0;
     m_failure = MferDecodeFailure::None;
     m_nFailureOffset = 0;
+    m_nMissingBytes = 0;
     m_rootAttr.SetDefaults();
-    m_nImageSize = nSize;
-    m_image = CZeroedBlock(static_cast<size_t>(nSize) + sizeof(END_MARK));
-    m_pImage = m_image.As<uint8_t>();
-    if (m_pImage == nullptr) {
-        m_nImageSize = 0;
-        return 1;
-    }
-    if (nSize > 0)
-        std::memcpy(m_pImage, pBytes, nSize);
-    std::memcpy(m_pImage + nSize, END_MARK, sizeof(END_MARK));
+    m_image = std::move(image);
+    m_pImage = m_image.Data();
+    m_nImageSize = m_image.Size();
     return 1;
 }
 
@@ -50,35 +63,49 @@ bool CMferFile::OnlyClosingBytesRemain() const {
     // an explicit end mark; after a complete frame these end the recording.
     static constexpr uint8_t END_OF_CONTENTS[] = {0x80, 0x00};
     const uint8_t* p = m_pImage + m_nPosition;
-    const uint32_t nRemaining = m_nImageSize - m_nPosition;
+    const uint64_t nRemaining = m_nImageSize - m_nPosition;
     return m_nFrames > 0 &&
            (EndsWith(p, nRemaining, END_OF_CONTENTS, 1) || EndsWith(p, nRemaining, END_OF_CONTENTS, 2) ||
             EndsWith(p, nRemaining, END_MARK, sizeof(END_MARK)));
 }
 
-int CMferFile::FailAt(uint32_t nOffset, MferDecodeFailure failure) {
+int CMferFile::FailAt(uint64_t nOffset, MferDecodeFailure failure) {
     m_failure = failure;
     m_nFailureOffset = nOffset;
     return 0;
 }
 
-int CMferFile::Decode() {
+int CMferFile::Decode(IMferDecodeObserver* pObserver) {
+    // Without an image there is nothing (more) to decode: the outcome is the one already known.
     if (m_pImage == nullptr)
-        return FailAt(0, MferDecodeFailure::OutOfMemory);
+        return m_failure == MferDecodeFailure::None ? 1 : 0;
+    CMferDecodePace pace(m_image, pObserver);
+    const int nResult = DecodeFrames(pace);
+    // Everything the recording needs has been copied out of the image.
+    m_image = CMferImage();
+    m_pImage = nullptr;
+    return nResult;
+}
+
+int CMferFile::DecodeFrames(CMferDecodePace& pace) {
     const uint8_t* pLimit = m_pImage + m_nImageSize + sizeof(END_MARK);
     while (m_nPosition < m_nImageSize) {
         if (OnlyClosingBytesRemain())
             break;
+        if (!pace.Passed(m_pImage + m_nPosition))
+            return FailAt(m_nPosition, MferDecodeFailure::Cancelled);
         if (m_nFrames == MFER_MAX_FRAMES)
             return FailAt(m_nPosition, MferDecodeFailure::TooManyFrames);
         auto& pFrame = m_apFrames[m_nFrames];
-        pFrame = std::make_unique<CMferFrame>(m_rootAttr, pLimit);
-        const int r = pFrame->Parse(m_pImage + m_nPosition);
+        pFrame = std::make_unique<CMferFrame>(m_rootAttr, pLimit, pace);
+        const int64_t r = pFrame->Parse(m_pImage + m_nPosition);
         pFrame->CopyAttributesTo(m_rootAttr);
         ++m_nFrames;
-        if (r == 0)
-            return FailAt(static_cast<uint32_t>(pFrame->GetFailedItem() - m_pImage), pFrame->GetFailure());
-        m_nPosition += static_cast<uint32_t>(r);
+        if (r == 0) {
+            m_nMissingBytes = pFrame->GetMissingBytes();
+            return FailAt(static_cast<uint64_t>(pFrame->GetFailedItem() - m_pImage), pFrame->GetFailure());
+        }
+        m_nPosition += static_cast<uint64_t>(r);
     }
     return 1;
 }
@@ -92,7 +119,10 @@ std::string CMferFile::GetFailureReason() const {
     case MferDecodeFailure::ChannelCount:
         return "channel count outside 0 to 128";
     case MferDecodeFailure::OutOfMemory:
-        return "not enough memory for the recording";
+        return "not enough memory for the recording (" + std::to_string(MegabytesOf(m_nMissingBytes)) +
+               " MB more were needed)";
+    case MferDecodeFailure::Cancelled:
+        return "the open was cancelled";
     case MferDecodeFailure::TooManyFrames:
         return "more than 128 frames";
     case MferDecodeFailure::None:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mfer/CMferFrame.h"
-#include "mfer/CZeroedBlock.h"
+#include "mfer/CMferImage.h"
 #include "mfer/MferAttributes.h"
 
 #include <array>
@@ -11,7 +11,10 @@
 
 constexpr int MFER_MAX_FRAMES = 128;
 
-// A whole recording: a private copy of the file image cut into frames.
+class IMferDecodeObserver;
+
+// A whole recording: the file's image cut into frames, each channel's samples in an array of its
+// own. The image is needed only while decoding and is given up when the decode ends.
 class CMferFile {
 public:
     CMferFile();
@@ -19,8 +22,12 @@ public:
     CMferFile(const CMferFile&) = delete;
     CMferFile& operator=(const CMferFile&) = delete;
 
-    int Load(const uint8_t* pBytes, uint32_t nSize);
-    int Decode();
+    // Copies bytes held in memory.
+    int Load(const uint8_t* pBytes, uint64_t nSize);
+    // Takes an image, usually a file's mapping, without copying it.
+    int Load(CMferImage image);
+    // Decodes the loaded image in one pass; an observer follows it and can stop it.
+    int Decode(IMferDecodeObserver* pObserver = nullptr);
 
     MferAttributes* GetRootAttributes() { return &m_rootAttr; }
     const MferAttributes* GetRootAttributes() const { return &m_rootAttr; }
@@ -34,21 +41,24 @@ public:
     int GetFrameCount() const { return m_nFrames; }
 
     // After a failed Decode: where and why, for a person reading the error.
-    uint32_t GetFailureOffset() const { return m_nFailureOffset; }
+    MferDecodeFailure GetFailure() const { return m_failure; }
+    uint64_t GetFailureOffset() const { return m_nFailureOffset; }
     std::string GetFailureReason() const;
 
 private:
     void FreeFrames();
+    int DecodeFrames(CMferDecodePace& pace);
     bool OnlyClosingBytesRemain() const;
-    int FailAt(uint32_t nOffset, MferDecodeFailure failure);
+    int FailAt(uint64_t nOffset, MferDecodeFailure failure);
 
-    uint32_t m_nImageSize = 0;
-    CZeroedBlock m_image;
-    uint8_t* m_pImage = nullptr;
-    uint32_t m_nPosition = 0;
+    uint64_t m_nImageSize = 0;
+    CMferImage m_image;
+    const uint8_t* m_pImage = nullptr;
+    uint64_t m_nPosition = 0;
     MferAttributes m_rootAttr{};
     int32_t m_nFrames = 0;
     std::array<std::unique_ptr<CMferFrame>, MFER_MAX_FRAMES> m_apFrames;
     MferDecodeFailure m_failure = MferDecodeFailure::None;
-    uint32_t m_nFailureOffset = 0;
+    uint64_t m_nFailureOffset = 0;
+    uint64_t m_nMissingBytes = 0;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int64_t PIECE_BYTES = int64_t{1} << 20;
+
 template <bool bBigEndian> int16_t LoadWord(const uint8_t* p) {
     return static_cast<int16_t>(bBigEndian ? (p[0] << 8) | p[1] : p[0] | (p[1] << 8));
 }
@@ -47,8 +49,8 @@ void CopyRounds(const uint8_t* d, int64_t nRounds, BlockTarget* pTargets, int nC
 
 } // namespace
 
-CMferFrame::CMferFrame(const MferAttributes& inherited, const uint8_t* pLimit)
-    : CMferTagReader(pLimit), m_attr(inherited) {
+CMferFrame::CMferFrame(const MferAttributes& inherited, const uint8_t* pLimit, CMferDecodePace& pace)
+    : CMferTagReader(pLimit), m_attr(inherited), m_pace(pace) {
     for (int i = 0; i < MFER_MAX_CHANNELS && i < m_attr.m_nChannels; ++i)
         m_apChannels[i] = std::make_unique<CMferChannel>(m_attr, pLimit);
     SetEventPool(m_eventPool.As<MferEvent>(), m_eventPool.Get() ? MFER_EVENT_POOL_RECORDS : 0);
@@ -73,7 +75,7 @@ void CMferFrame::CreateMissingChannels() {
             m_apChannels[i] = std::make_unique<CMferChannel>(m_attr, GetLimit());
 }
 
-int CMferFrame::Parse(const uint8_t* p) {
+int64_t CMferFrame::Parse(const uint8_t* p) {
     bool bChannelBlockSeen = false;
     for (;;) {
         const int r = DecodeTag(p, &m_attr);
@@ -85,7 +87,7 @@ int CMferFrame::Parse(const uint8_t* p) {
             return Fail(p, MferDecodeFailure::ChannelCount);
         if (r == 2)
             break;
-        const int nConsumed = r == 1 ? ParseChannelBlock(p) : r;
+        const int64_t nConsumed = r == 1 ? ParseChannelBlock(p) : static_cast<int64_t>(GetTotalSize());
         if (nConsumed == 0)
             return Fail(p, MferDecodeFailure::MalformedItem);
         bChannelBlockSeen = bChannelBlockSeen || r == 1;
@@ -97,11 +99,15 @@ int CMferFrame::Parse(const uint8_t* p) {
     else
         GiveChannelsFrameAttributes();
     ReadWaveform(p);
+    if (m_pace.IsStopped())
+        return Fail(p, MferDecodeFailure::Cancelled);
+    if (GetMissingBytes() > 0)
+        return Fail(p, MferDecodeFailure::OutOfMemory);
     StretchToLongestChannel();
     return m_nBytes;
 }
 
-int CMferFrame::ParseChannelBlock(const uint8_t* p) {
+int64_t CMferFrame::ParseChannelBlock(const uint8_t* p) {
     CreateMissingChannels();
     const int nChannel = CMferChannel::GetChannelNumber(p);
     // Slots up to the fixed limit take their block even before the channel count reaches them,
@@ -117,7 +123,7 @@ int CMferFrame::ParseChannelBlock(const uint8_t* p) {
         pChannel = pIgnored.get();
     }
     pChannel->SetAttributes(m_attr);
-    int nCount = 0;
+    int64_t nCount = 0;
     pChannel->ParseAttributeBlock(p, nCount);
     return nCount;
 }
@@ -137,20 +143,20 @@ void CMferFrame::ReadWaveform(const uint8_t* p) {
     const uint8_t* d = GetValue();
     const uint32_t nLength = GetLength();
     const uint8_t* pDataEnd = d + nLength;
-    m_nBytes += static_cast<int32_t>(GetTotalSize());
+    m_nBytes += static_cast<int64_t>(GetTotalSize());
     const int nChannels = m_attr.m_nChannels;
     if (nChannels <= 0)
         return;
-    const int nDefaultSequences = static_cast<int>((nLength / static_cast<uint32_t>(nChannels)) / 2);
+    const int64_t nDefaultSequences = (nLength / static_cast<uint32_t>(nChannels)) / 2;
     if (m_attr.m_nSequences <= 0)
-        m_attr.m_nSequences = nDefaultSequences;
+        m_attr.m_nSequences = static_cast<int32_t>(nDefaultSequences);
 
     // One round is one block of every channel. Stop at the first block the data cannot hold,
     // or when a whole round consumed nothing (no channel has a known encoding).
     auto decodeRound = [&]() {
         const uint8_t* pRoundStart = d;
         for (int c = 0; c < nChannels; ++c) {
-            const int nConsumed = m_apChannels[c]->DecodeBlock(d, pDataEnd, nDefaultSequences);
+            const int64_t nConsumed = m_apChannels[c]->DecodeBlock(d, pDataEnd, nDefaultSequences);
             if (nConsumed < 0)
                 return false;
             d += nConsumed;
@@ -161,7 +167,7 @@ void CMferFrame::ReadWaveform(const uint8_t* p) {
     int64_t s = 0;
     if (nSequences > 0 && decodeRound()) {
         s = 1 + DecodeUniformRounds(d, pDataEnd, nSequences - 1);
-        while (s < nSequences && decodeRound())
+        while (s < nSequences && m_pace.Passed(d) && decodeRound())
             ++s;
     }
 }
@@ -183,20 +189,36 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
     nRounds = std::min<int64_t>(nRounds, (pDataEnd - d) / nRoundBytes);
     if (nRounds <= 0)
         return 0;
-    std::array<BlockTarget, MFER_MAX_CHANNELS> targets;
     bool bSingleSamples = true;
-    for (int c = 0; c < nChannels; ++c) {
-        const int32_t nBlockLength = m_apChannels[c]->GetAttributes()->m_nBlockLength;
-        targets[c] = {m_apChannels[c]->TakeSamples(static_cast<int32_t>(nRounds * nBlockLength)),
-                      nBlockLength};
-        bSingleSamples = bSingleSamples && nBlockLength == 1;
+    for (int c = 0; c < nChannels; ++c)
+        bSingleSamples = bSingleSamples && m_apChannels[c]->GetAttributes()->m_nBlockLength == 1;
+    // A piece at a time, so the pace can give back the pages behind and the caller can follow
+    // and stop the decode.
+    const int64_t nPieceRounds = std::max<int64_t>(1, PIECE_BYTES / nRoundBytes);
+    std::array<BlockTarget, MFER_MAX_CHANNELS> targets;
+    int64_t nDone = 0;
+    while (nDone < nRounds && m_pace.Passed(d)) {
+        const int64_t nPiece = std::min(nPieceRounds, nRounds - nDone);
+        for (int c = 0; c < nChannels; ++c) {
+            const int32_t nBlockLength = m_apChannels[c]->GetAttributes()->m_nBlockLength;
+            targets[c] = {m_apChannels[c]->TakeSamples(nPiece * nBlockLength), nBlockLength};
+        }
+        if (nByteOrder == 0)
+            CopyRounds<true>(d, nPiece, targets.data(), nChannels, bSingleSamples);
+        else
+            CopyRounds<false>(d, nPiece, targets.data(), nChannels, bSingleSamples);
+        d += nPiece * nRoundBytes;
+        nDone += nPiece;
     }
-    if (nByteOrder == 0)
-        CopyRounds<true>(d, nRounds, targets.data(), nChannels, bSingleSamples);
-    else
-        CopyRounds<false>(d, nRounds, targets.data(), nChannels, bSingleSamples);
-    d += nRounds * nRoundBytes;
-    return nRounds;
+    return nDone;
+}
+
+uint64_t CMferFrame::GetMissingBytes() const {
+    uint64_t nMissing = 0;
+    for (int c = 0; c < m_attr.m_nChannels && c < MFER_MAX_CHANNELS; ++c)
+        if (m_apChannels[c])
+            nMissing += m_apChannels[c]->GetMissingBytes();
+    return nMissing;
 }
 
 void CMferFrame::StretchToLongestChannel() {

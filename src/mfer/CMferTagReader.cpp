@@ -1,5 +1,6 @@
 #include "mfer/CMferTagReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -66,7 +67,7 @@ int CMferTagReader::ReadTag(const uint8_t* p) {
         return 0;
     }
     m_pValue = pValue;
-    m_nTotal = 1 + nLengthFieldBytes + m_nLength;
+    m_nTotal = uint64_t{1} + nLengthFieldBytes + m_nLength;
     return 1;
 }
 
@@ -113,7 +114,7 @@ int CMferTagReader::DecodeTag(const uint8_t* p, MferAttributes* pAttr) {
         return 2;
     default:
         ApplyItem(*pAttr);
-        return static_cast<int>(m_nTotal);
+        return static_cast<int>(std::min<uint64_t>(m_nTotal, std::numeric_limits<int>::max()));
     }
 }
 

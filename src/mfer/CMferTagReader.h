@@ -25,7 +25,8 @@ public:
     uint32_t GetLength() const { return m_nLength; }
     const uint8_t* GetValue() const { return m_pValue; }
     const uint8_t* GetNext() const { return m_pValue + m_nLength; }
-    uint32_t GetTotalSize() const { return m_nTotal; }
+    // Bytes of the whole item, header included; items may pass 4 GB with their header.
+    uint64_t GetTotalSize() const { return m_nTotal; }
     uint8_t GetTag() const { return m_byTag; }
 
     uint32_t DecodeInteger(int byteOrder) const;
@@ -33,6 +34,8 @@ public:
     static uint16_t ReadWord(int byteOrder, const uint8_t* p);
 
     MferEvent* AllocEvent();
+    // -1 malformed, 0 end mark, 1 channel block, 2 waveform data, else the item's size, capped
+    // at INT_MAX: the size itself is GetTotalSize.
     int DecodeTag(const uint8_t* p, MferAttributes* pAttr);
 
     // One past the last byte an item may occupy: the end of the image and its end mark.
@@ -58,7 +61,7 @@ private:
     uint8_t m_byTag = 0;
     uint32_t m_nLength = 0;
     const uint8_t* m_pValue = nullptr;
-    uint32_t m_nTotal = 0;
+    uint64_t m_nTotal = 0;
     MferEvent* m_pEventPool = nullptr;
     int32_t m_nEventsFree = 0;
     const uint8_t* m_pLimit = nullptr;

@@ -1,4 +1,5 @@
 #include "app/CZelvoDoc.h"
+#include "mfer/IMferDecodeObserver.h"
 #include "platform/IUserPrompt.h"
 
 #include "CMferWriter.h"
@@ -71,10 +72,12 @@ TEST_F(CZelvoDocTest, OpensAndLabelsChannels) {
     EXPECT_EQ(m_doc.GetSamples(1, 62)[1], 3);
 }
 
-TEST_F(CZelvoDocTest, UndecodableFileShowsTheFormatMessage) {
+TEST_F(CZelvoDocTest, UndecodableFileShowsTheFormatMessageAndKeepsTheLoadedRecording) {
     ASSERT_EQ(m_doc.OnOpenDocument(Write("ecg.mwf", TwoChannelEcg())), 1);
     ASSERT_EQ(m_doc.OnOpenDocument(Write("bad.mwf", {0x08, 0x01, 0x01, 0x80, 0x00})), 0);
-    EXPECT_EQ(m_doc.IsLoaded(), 0);
+    EXPECT_EQ(m_doc.IsLoaded(), 1);
+    EXPECT_EQ(m_doc.GetChannelLabel(0), "aVR");
+    EXPECT_EQ(m_doc.GetPathName(), (m_dir / "ecg.mwf").string());
     EXPECT_EQ(m_doc.GetOpenError(), CZelvoDoc::OpenError::Decode);
     EXPECT_NE(m_doc.GetOpenErrorDetail().find("at byte 3"), std::string::npos);
     ASSERT_EQ(m_prompt.messages.size(), 1u);
@@ -101,6 +104,24 @@ TEST_F(CZelvoDocTest, UnreadableFileLeavesTheLoadedRecording) {
     EXPECT_NE(m_prompt.messages[0].text.find("missing.mwf"), std::string::npos);
     EXPECT_EQ(m_doc.OnOpenDocument(m_dir.string()), 0);
     EXPECT_EQ(m_doc.GetOpenError(), CZelvoDoc::OpenError::Read);
+}
+
+// Stops every decode at its first step.
+class CStoppingObserver : public IMferDecodeObserver {
+public:
+    bool OnDecodeProgress(uint64_t, uint64_t) override { return false; }
+};
+
+TEST_F(CZelvoDocTest, CancelledOpenKeepsTheLoadedRecordingSilently) {
+    ASSERT_EQ(m_doc.OnOpenDocument(Write("ecg.mwf", TwoChannelEcg())), 1);
+    CStoppingObserver stopper;
+    const std::string strOther = Write("eeg.mwf", CMferWriter().WaveformType(40).Waveform16({9}).Bytes());
+    EXPECT_EQ(m_doc.AdoptRecording(COpenedRecording::Read(strOther, &stopper)), 0);
+    EXPECT_EQ(m_doc.GetOpenError(), CZelvoDoc::OpenError::Cancelled);
+    EXPECT_TRUE(m_prompt.messages.empty());
+    EXPECT_EQ(m_doc.IsLoaded(), 1);
+    EXPECT_EQ(m_doc.GetChannelLabel(0), "aVR");
+    EXPECT_EQ(m_doc.GetPathName(), (m_dir / "ecg.mwf").string());
 }
 
 TEST_F(CZelvoDocTest, SecondFileReplacesTheFirst) {

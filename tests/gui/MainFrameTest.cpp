@@ -8,6 +8,8 @@
 #include "res/Resource.h"
 #include "view/CZelvoView.h"
 
+#include "CLongRecordingWriter.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -51,6 +55,33 @@ TEST_F(MainFrameTest, UndecodableFileShowsTheFormatMessageAndEnds) {
     ASSERT_EQ(recorder.GetModals().size(), 2u);
     EXPECT_EQ(recorder.GetModals()[1].strText, QStringLiteral("ファイルフォーマットが異常です"));
     EXPECT_EQ(recorder.GetModals()[1].strTitle, QStringLiteral("ファイルオープンエラー"));
+}
+
+// The window keeps its recording while another opens, and when that one is stopped or fails.
+TEST_F(MainFrameTest, StoppedOrFailedOpenKeepsTheShownRecording) {
+    ASSERT_TRUE(Open("ecg12-resting.mwf"));
+    const QString strTitle = m_pFrame->windowTitle();
+    // Long enough to be under way when the button is pressed: 64 MB take several decode steps.
+    const QString strLong = m_dir.filePath(QStringLiteral("long.mwf"));
+    ASSERT_TRUE(CLongRecordingWriter::Write(strLong.toStdString(), {2, 250, 16 << 20, 2}));
+    bool bShownMeanwhile = false;
+    QTimer::singleShot(0, m_pFrame.get(), [&] {
+        bShownMeanwhile = m_doc.IsLoaded() && m_pFrame->windowTitle() == strTitle;
+        m_pFrame->findChild<QToolButton*>(QStringLiteral("CancelOpen"))->click();
+    });
+    EXPECT_FALSE(m_pFrame->OpenDocumentFile(strLong));
+    EXPECT_TRUE(bShownMeanwhile);
+    EXPECT_TRUE(m_pFrame->WasOpenCancelled());
+    EXPECT_EQ(m_pFrame->windowTitle(), strTitle);
+    EXPECT_EQ(View().GetCategory(), 1);
+    EXPECT_TRUE(m_doc.IsLoaded());
+
+    CModalRecorder recorder;
+    EXPECT_FALSE(m_pFrame->OpenDocumentFile(m_dir.filePath(QStringLiteral("missing.mwf"))));
+    EXPECT_FALSE(m_pFrame->WasOpenCancelled());
+    EXPECT_EQ(recorder.GetModals().size(), 1u);
+    EXPECT_EQ(m_pFrame->windowTitle(), strTitle);
+    EXPECT_EQ(View().GetCategory(), 1);
 }
 
 TEST_F(MainFrameTest, WithoutADocumentTheViewCommandsNeedingOneAreDisabled) {

@@ -1,0 +1,146 @@
+// A mapped file decodes exactly as the same bytes copied into memory, wherever the file ends
+// against its last page, and a decode can be followed and stopped.
+#include "mfer/CMferImage.h"
+#include "mfer/IMferDecodeObserver.h"
+
+#include "MferTestHelpers.h"
+#include "TestCaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t SKIPPED_TAG = 0x50;
+constexpr uint8_t COMMENT_TAG = 22;
+
+size_t PageSize() {
+    return static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The bytes in an anonymous file, mapped as a recording file is.
+CMferImage MapBytes(const std::vector<uint8_t>& bytes) {
+    const int fd = memfd_create("zelvo-image-test", MFD_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    if (!bytes.empty()) {
+        EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    CMferImage image = CMferImage::MapDescriptor(fd);
+    close(fd);
+    return image;
+}
+
+// Everything a decode gives the displays, in words, so two decodes compare whole.
+std::string Describe(const CMferFile& file, int nResult) {
+    std::ostringstream out;
+    out << "result " << nResult << " frames " << file.GetFrameCount();
+    if (nResult == 0)
+        out << " failed: " << file.GetFailureReason() << " at " << file.GetFailureOffset();
+    out << " comment '" << MferFieldText(file.GetRootAttributes()->m_szComment) << "'";
+    for (int f = 0; f < file.GetFrameCount(); ++f)
+        for (int c = 0; c < file.GetFrameAttributes(f)->m_nChannels; ++c) {
+            out << "\nframe " << f << " channel " << c << ":";
+            for (const int16_t sample : ChannelSamples(file, f, c))
+                out << ' ' << sample;
+        }
+    return out.str();
+}
+
+// A recording with a skipped item grown so the file is nTotal bytes long and ends with the tail.
+std::vector<uint8_t> RecordingOfSize(size_t nTotal, const std::vector<uint8_t>& tail) {
+    CMferWriter w;
+    w.Channels(2).Sequences(3).Waveform16({10, 20, 11, 21, 12, 22});
+    constexpr size_t FILLER_HEADER = 4; // tag, 0x82 and two length bytes
+    const size_t nFiller = nTotal - w.Size() - tail.size() - FILLER_HEADER;
+    w.ItemLongForm(SKIPPED_TAG, std::vector<uint8_t>(nFiller, 0x55), 2).Raw(tail);
+    return w.Bytes();
+}
+
+struct EndCase {
+    const char* m_pszName;
+    std::vector<uint8_t> bytes;
+};
+
+class MappedImageTest : public testing::TestWithParam<EndCase> {};
+
+TEST_P(MappedImageTest, DecodesAsTheCopiedBytes) {
+    const std::vector<uint8_t>& bytes = GetParam().bytes;
+    int nCopied = 0;
+    const auto pCopied = DecodeImage(bytes, &nCopied);
+    CMferFile mapped;
+    CMferImage image = MapBytes(bytes);
+    ASSERT_TRUE(image.IsValid());
+    ASSERT_EQ(image.Size(), bytes.size());
+    mapped.Load(std::move(image));
+    const int nMapped = mapped.Decode();
+    EXPECT_EQ(Describe(mapped, nMapped), Describe(*pCopied, nCopied));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileEnds, MappedImageTest,
+    testing::Values(
+        EndCase{"Empty", {}},
+        EndCase{"MidPage", RecordingOfSize(300, {})},
+        // An item cut short at the file's end reads on into the end mark, which here lies in
+        // the page after the file's last one.
+        EndCase{"CommentIntoTheEndMarkOnAPageEdge", RecordingOfSize(PageSize(), {COMMENT_TAG, 0x02})},
+        EndCase{"LoneEndTagOnePastAPageEdge", RecordingOfSize(PageSize() + 1, {0xFF})},
+        EndCase{"EndOfContentsTwoBytesShortOfAPage", RecordingOfSize(2 * PageSize() - 2, {0x80})},
+        EndCase{"EndMarkOnAPageEdge", RecordingOfSize(PageSize(), {0xFF, 0x01, 0x00})}),
+    TestCaseName());
+
+// Says yes a given number of times, then asks to stop; keeps what it was told.
+class CCountingObserver : public IMferDecodeObserver {
+public:
+    explicit CCountingObserver(int nAnswersBeforeStop) : m_nAnswersLeft(nAnswersBeforeStop) {}
+    bool OnDecodeProgress(uint64_t nDone, uint64_t nTotal) override {
+        adone.push_back(nDone);
+        nLastTotal = nTotal;
+        return m_nAnswersLeft-- > 0;
+    }
+
+    std::vector<uint64_t> adone;
+    uint64_t nLastTotal = 0;
+
+private:
+    int m_nAnswersLeft;
+};
+
+// Twelve megabytes of one 16-bit channel: several progress steps long.
+std::vector<uint8_t> LongRecording() {
+    std::vector<int16_t> words(6 << 20);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = static_cast<int16_t>(i % 1000);
+    return CMferWriter().Sequences(static_cast<uint32_t>(words.size())).Waveform16(words).Bytes();
+}
+
+TEST(DecodeObserverTest, IsToldHowFarTheDecodeHasCome) {
+    const std::vector<uint8_t> bytes = LongRecording();
+    CCountingObserver observer(1000);
+    CMferFile file;
+    file.Load(MapBytes(bytes));
+    ASSERT_EQ(file.Decode(&observer), 1);
+    EXPECT_EQ(observer.nLastTotal, bytes.size());
+    ASSERT_GE(observer.adone.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(observer.adone.begin(), observer.adone.end()));
+    EXPECT_LT(observer.adone.back(), bytes.size());
+    EXPECT_EQ(ChannelSamples(file, 0, 0).back(), static_cast<int16_t>(((6 << 20) - 1) % 1000));
+}
+
+TEST(DecodeObserverTest, StopsTheDecodeWhenAsked) {
+    CCountingObserver observer(1);
+    CMferFile file;
+    file.Load(MapBytes(LongRecording()));
+    EXPECT_EQ(file.Decode(&observer), 0);
+    EXPECT_EQ(file.GetFailure(), MferDecodeFailure::Cancelled);
+    EXPECT_EQ(file.GetFailureReason(), "the open was cancelled");
+    EXPECT_EQ(observer.adone.size(), 2u);
+}
+
+} // namespace
