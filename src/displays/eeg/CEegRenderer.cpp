@@ -41,8 +41,9 @@ void CEegRenderer::Setup(CZelvoView* pView, int, const MferAttributes* pFrameAtt
     m_pView = pView;
     m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
     m_pFrameAttr = pFrameAttr;
-    // The EEG sheet keeps its own scale whatever the zoom or the printer.
-    m_nPixelsPerMm = g_nEegPixelsPerMm;
+    // The EEG sheet keeps its own scale whatever the zoom or the printer, and its size on a
+    // high-density screen.
+    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(g_nEegPixelsPerMm) : g_nEegPixelsPerMm;
     m_nMontage = 0;
     m_bSmooth = m_pSettings != nullptr && m_pSettings->m_bSmooth != 0;
     m_crWave = RGB(0, 0, 0);
@@ -116,8 +117,9 @@ int CEegRenderer::Baseline(int nRow) const {
 void CEegRenderer::DrawBackground(CDC* pDC, int nDerivations, int nExtraRows) {
     const int64_t nMilliseconds = DurationMs(*m_pFrameAttr);
     // The whole trace, rounded up, plus the margin; the duration fits 64 bits even at 125 px/s.
+    const int64_t nPixelsPerSecond = g_nTracePixelsPerSecond * m_nPixelsPerMm / STANDARD_PIXELS_PER_MM;
     const int64_t nTracePixels =
-        (nMilliseconds * g_nTracePixelsPerSecond + g_nMillisecondsPerSecond - 1) / g_nMillisecondsPerSecond;
+        (nMilliseconds * nPixelsPerSecond + g_nMillisecondsPerSecond - 1) / g_nMillisecondsPerSecond;
     const int nRows = nDerivations + nExtraRows + 1;
     const int nGridHeight = m_nPixelsPerMm * g_nRowSpacingMm * nRows;
     m_rcExtent = CRect(0, 0, ClampToInt(m_ptOrigin.x + g_nEegTraceMarginMm * m_nPixelsPerMm + nTracePixels),
@@ -131,8 +133,8 @@ void CEegRenderer::DrawGrid(CDC* pDC, int nGridHeight) const {
     // are never seen. Every fifth line is the heavy one of a whole second, drawn in place of the thin.
     const int nSteps = m_rcClip.Width() / g_nGridLinesPerWidth;
     const int nThinPerHeavy = g_nHeavyGridStep / g_nGridStep;
-    ForEachVisibleStep(m_ptOrigin.x + m_rcClip.left, g_nGridStep, nSteps, m_rcClip.left, m_rcClip.right,
-                       [&](int64_t k, int64_t x) {
+    ForEachVisibleStep(m_ptOrigin.x + m_rcClip.left, ScaledPixels(g_nGridStep, m_nPixelsPerMm), nSteps,
+                       m_rcClip.left, m_rcClip.right, [&](int64_t k, int64_t x) {
                            const COLORREF crLine = k % nThinPerHeavy == 0 ? g_crHeavyGrid : g_crThinGrid;
                            FillVerticalLine(pDC, x, m_ptOrigin.y, m_ptOrigin.y + nGridHeight, crLine);
                        });
@@ -142,20 +144,26 @@ void CEegRenderer::DrawRuler(CDC* pDC) const {
     CPen pen(1, m_crWave);
     const CPen penOld = pDC->SelectPen(pen);
     const int t = m_ptOrigin.y;
-    pDC->MoveTo(m_ptOrigin.x, t + 2);
+    const auto px = [this](int nPixels) { return ScaledPixels(nPixels, m_nPixelsPerMm); };
+    pDC->MoveTo(m_ptOrigin.x, t + px(2));
     const int nSteps = m_rcClip.Width() / g_nGridLinesPerWidth;
     for (int k = 0; k <= nSteps; ++k) {
-        const int x0 = m_ptOrigin.x + m_rcClip.left + g_nGridStep * k;
+        const int x0 = m_ptOrigin.x + m_rcClip.left + px(g_nGridStep) * k;
         if (x0 >= m_rcClip.right)
             break;
         if (k % (g_nHeavyGridStep / g_nGridStep) != 0) {
             // Two narrow teeth, 3 pixels deep, at the start and the middle of the 0.2 s step.
-            const CPoint aTeeth[] = {{x0, t + 5},      {x0 + 1, t + 5},  {x0 + 1, t + 2},  {x0 + 12, t + 2},
-                                     {x0 + 12, t + 5}, {x0 + 13, t + 5}, {x0 + 13, t + 2}, {x0 + 25, t + 2}};
+            const CPoint aTeeth[] = {{x0, t + px(5)},          {x0 + px(1), t + px(5)},
+                                     {x0 + px(1), t + px(2)},  {x0 + px(12), t + px(2)},
+                                     {x0 + px(12), t + px(5)}, {x0 + px(13), t + px(5)},
+                                     {x0 + px(13), t + px(2)}, {x0 + px(25), t + px(2)}};
             pDC->PolylineTo(aTeeth);
         } else {
             // One wide tooth marks the whole second.
-            const CPoint aSecond[] = {{x0, t + 5}, {x0 + 13, t + 5}, {x0 + 13, t + 2}, {x0 + 25, t + 2}};
+            const CPoint aSecond[] = {{x0, t + px(5)},
+                                      {x0 + px(13), t + px(5)},
+                                      {x0 + px(13), t + px(2)},
+                                      {x0 + px(25), t + px(2)}};
             pDC->PolylineTo(aSecond);
         }
     }

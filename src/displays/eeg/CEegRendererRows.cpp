@@ -64,7 +64,8 @@ void CEegRenderer::StartRow(int32_t nSamplingInterval) {
 
 CEegRenderer::SRowRange CEegRenderer::VisibleRange(const SRowSource& source) const {
     SRowRange range;
-    range.m_dPixelsPerSample = source.m_nSamplingInterval * g_dPixelsPerMicrosecond;
+    range.m_dPixelsPerSample =
+        source.m_nSamplingInterval * g_dPixelsPerMicrosecond * m_nPixelsPerMm / STANDARD_PIXELS_PER_MM;
     const double dLeft = m_rcClip.left / range.m_dPixelsPerSample;
     const double dRight = m_rcClip.right / range.m_dPixelsPerSample;
     const auto nLeadIn = static_cast<double>(g_nLeadInMicroseconds / source.m_nSamplingInterval);
@@ -136,10 +137,11 @@ void CEegRenderer::DrawDerivationLabels(CDC* pDC, int y0, const std::string& str
         static_cast<double>(source.m_nSamples) * source.m_nSamplingInterval / g_dMicrosecondsPerLabel;
     const int x0 = m_ptOrigin.x + g_nEegTraceMarginMm * m_nPixelsPerMm;
     const int nWidth = pDC->GetTextExtent(strLabel).cx;
+    const int64_t nLabelStep = ScaledPixels(g_nLabelStep, m_nPixelsPerMm);
     const int64_t nFirst =
-        std::max<int64_t>(0, (static_cast<int64_t>(m_rcClip.left) - x0 - nWidth) / g_nLabelStep);
+        std::max<int64_t>(0, (static_cast<int64_t>(m_rcClip.left) - x0 - nWidth) / nLabelStep);
     for (int64_t k = nFirst; static_cast<double>(k) < dLabels; ++k) {
-        const int64_t x = x0 + g_nLabelStep * k;
+        const int64_t x = x0 + nLabelStep * k;
         if (x >= m_rcClip.right)
             break;
         pDC->TextOut(static_cast<int>(x), y0, strLabel);

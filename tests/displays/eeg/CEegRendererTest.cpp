@@ -116,6 +116,19 @@ TEST_F(EegRendererTest, DayLongRecordingKeepsItsFullWidth) {
     EXPECT_GT(Scan().Count(CRect(0, Baseline(0), 1200, Baseline(0) + 1), IsBlack), 1000);
 }
 
+TEST_F(EegRendererTest, HighDensityScreenKeepsTheSheetsSize) {
+    constexpr int nSeconds = 100;
+    CWaveRecording recording(g_wEeg, 1000000, g_n100Nv);
+    recording.Add(Electrode(g_wFP1, Constant(0, nSeconds))).Add(Electrode(g_wA1, Constant(0, nSeconds)));
+    m_harness.Window().SetDevicePixelRatio(2);
+    OpenAndPaint(recording);
+    EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 2 * (20 + nSeconds * 125), 2 * 1020));
+    EXPECT_EQ(Scan().At(0, 60), g_crHeavyGrid);
+    EXPECT_EQ(Scan().At(50, 60), g_crThinGrid);
+    EXPECT_EQ(Scan().At(25, 60), g_crWhite);
+    EXPECT_EQ(Scan().At(250, 60), g_crHeavyGrid);
+}
+
 // ---- Grid and ruler --------------------------------------------------------------------------
 
 TEST_F(EegRendererTest, GridHangsOnTheVisibleLeftEdge) {
