@@ -98,6 +98,9 @@ bool CMainFrame::OnCreate() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* pStatusBar = statusBar();
+    m_pRecordingStatus = new QLabel(pStatusBar);
+    m_pRecordingStatus->setObjectName(QStringLiteral("RecordingStatus"));
+    pStatusBar->addPermanentWidget(m_pRecordingStatus);
     for (const int nId : g_anIndicators) {
         // The lock keys' state is not readable here, so the indicators stay in their off colour.
         auto* pIndicator = new QLabel(Text(static_cast<unsigned>(nId)), pStatusBar);
@@ -359,6 +362,16 @@ bool CMainFrame::OnUpdateCommand(CCmdUI& cmdUI) {
 void CMainFrame::UpdateToolBar() {
     if (m_pCommands != nullptr)
         m_pCommands->UpdateToolBar();
+    UpdateRecordingStatus();
+}
+
+void CMainFrame::UpdateRecordingStatus() {
+    if (m_pRecordingStatus == nullptr)
+        return;
+    const QString strText = QString::fromStdString(m_pView->GetStatusText());
+    if (strText != m_pRecordingStatus->text())
+        m_pRecordingStatus->setText(strText);
+    m_pRecordingStatus->setVisible(!strText.isEmpty());
 }
 
 void CMainFrame::OnAppAbout() {

@@ -19,6 +19,7 @@ class CZelvoDoc;
 class CZelvoView;
 class CZelvoViewWidget;
 class QAction;
+class QLabel;
 class QToolBar;
 
 // The main window: the menus, toolbar 128 and status bar around the waveform view. It carries out
@@ -69,6 +70,8 @@ private:
     void UpdateTitle();
     void SavePlacement();
     void ShowIdleMessage();
+    // The frame shown and the channels the display leaves out, as the view tells them.
+    void UpdateRecordingStatus();
     void CreateRecentFileItems();
     QString DocumentFilter() const;
 
@@ -82,6 +85,7 @@ private:
     CRecentFileList m_recentFiles;
     CCommandActions* m_pCommands = nullptr;
     QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pRecordingStatus = nullptr;
     QTimer m_idleTimer;
     QString m_strRecentPlaceholder;
     std::vector<QAction*> m_apRecentActions;

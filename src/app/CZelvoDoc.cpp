@@ -72,7 +72,15 @@ void CZelvoDoc::ReportDecodeFailure() {
 }
 
 std::string CZelvoDoc::GetChannelLabel(int nChannel) const {
-    if (const MferAttributes* pAttr = GetChannelAttributes(nChannel))
+    return ChannelLabel(GetChannelAttributes(nChannel), nChannel);
+}
+
+std::string CZelvoDoc::GetFrameChannelLabel(int nFrame, int nChannel) const {
+    return ChannelLabel(GetFrameChannelAttributes(nFrame, nChannel), nChannel);
+}
+
+std::string CZelvoDoc::ChannelLabel(const MferAttributes* pAttr, int nChannel) {
+    if (pAttr != nullptr)
         if (const char* pszName = GetMferLeadName(pAttr->m_wLeadCode))
             return pszName;
     return "CH:" + std::to_string(nChannel);

@@ -58,8 +58,10 @@ public:
         return m_pMferFile->GetFrameSamples(nFrame, byLead, key);
     }
     std::string GetChannelLabel(int nChannel) const;
+    std::string GetFrameChannelLabel(int nFrame, int nChannel) const;
 
 private:
+    static std::string ChannelLabel(const MferAttributes* pAttr, int nChannel);
     int FailOpen(OpenError error, const std::string& strDetail);
     void ReportReadFailure();
     void ReportDecodeFailure();

@@ -23,7 +23,8 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
     const std::set<std::string> switches = {"--smooth", "--filter", "--universal", "--ecg-view", "--full"};
     const std::set<std::string> values = {
         "-o",      "--client", "--scroll", "--layout", "--sensitivity", "--time-scale", "--mouse-mode",
-        "--mouse", "--repeat", "--print",  "--dpi",    "--page",        "--detail-out", "--detail-mouse"};
+        "--mouse", "--repeat", "--print",  "--dpi",    "--page",        "--detail-out", "--detail-mouse",
+        "--frame"};
     if (!line.Parse(args, switches, values, strError))
         return false;
     if (line.Positional().size() != 1 || (!line.Has("-o") && !line.Has("--print"))) {
@@ -70,11 +71,12 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
         long long nMax;
         std::optional<int>* pTarget;
     };
-    std::optional<int> repeat, dpi;
+    std::optional<int> repeat, dpi, frame;
     const Ranged ranged[] = {
         {"--layout", 0, 3, &nLayout},        {"--time-scale", 4, 20, &nTimeScale},
         {"--mouse-mode", 1, 3, &nMouseMode}, {"--repeat", 1, 1000, &repeat},
         {"--dpi", 72, 2400, &dpi},           {"--sensitivity", 1, 4, &nSensitivity},
+        {"--frame", 0, 127, &frame},
     };
     for (const Ranged& option : ranged) {
         long long nValue = 0;
@@ -94,5 +96,6 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
     }
     nRepeat = repeat.value_or(0);
     nDpi = dpi.value_or(nDpi);
+    nFrame = frame.value_or(0);
     return true;
 }

@@ -17,6 +17,7 @@ struct CRenderOptions {
     std::optional<int> nSensitivity;
     std::optional<int> nTimeScale;
     std::optional<int> nMouseMode;
+    int nFrame = 0; // counted from 0, as `info` lists the frames
     bool bSmooth = false;
     bool bFilter = false;
     bool bUniversal = false;

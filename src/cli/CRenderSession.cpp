@@ -50,6 +50,17 @@ int CRenderSession::Open() {
     return CLI_EXIT_OK;
 }
 
+bool CRenderSession::ShowFrame(std::string& strError) {
+    const int nFrames = m_pView->GetFrameCount();
+    if (m_options.nFrame >= nFrames) {
+        strError = "--frame " + std::to_string(m_options.nFrame) + ": " + m_options.strFile + " has " +
+                   std::to_string(nFrames) + (nFrames == 1 ? " frame" : " frames") + ", counted from 0";
+        return false;
+    }
+    m_pView->SetFrame(m_options.nFrame);
+    return true;
+}
+
 void CRenderSession::ApplySettings() {
     ViewSettings& s = *m_pView->GetSettings();
     if (m_options.nLayout)
@@ -213,6 +224,12 @@ void CRenderSession::WriteReport(CJsonWriter& json) const {
         json.Int(m_measureLabel->ptTopLeft.y);
         json.EndObject();
     }
+    json.Key("frame");
+    json.Int(m_pView->GetFrame());
+    json.Key("frames");
+    json.Int(m_pView->GetFrameCount());
+    json.Key("status");
+    json.String(m_pView->GetStatusText());
     if (m_detail)
         WriteDetailReport(json);
 }

@@ -23,6 +23,8 @@ public:
 
     // The exit status of opening the file.
     int Open();
+    // The frame --frame names; false with strError set when the file has no such frame.
+    bool ShowFrame(std::string& strError);
     void ApplySettings();
     void PaintFirst();
     // Sends "down:X,Y move:X,Y up:X,Y right:X,Y ..." to the view; false on a malformed event.

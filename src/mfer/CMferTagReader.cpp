@@ -190,6 +190,7 @@ void CMferTagReader::ApplyItem(MferAttributes& attr) {
         break;
     case 18:
         attr.m_nNullValue = static_cast<int32_t>(DecodeInteger(order));
+        attr.m_bNullValueStated = true;
         break;
     case 19:
     case 65:

@@ -41,6 +41,7 @@ struct MferAttributes {
     int32_t m_nResolution;
     int32_t m_nOffset;
     int32_t m_nNullValue;
+    bool m_bNullValueStated; // the file gave tag 18: samples equal to the null value hold no data
     int32_t m_nBlockLength;
     int32_t m_nChannels;
     int32_t m_nSequences;

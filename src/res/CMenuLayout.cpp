@@ -83,6 +83,7 @@ MenuItem CMenuLayout::ViewMenu() const {
     AppendSection(items, {ID_STANDARD_SCALE, ID_ZOOM_IN, ID_ZOOM_OUT});
     AppendSection(items, {ID_SMOOTH});
     AppendSection(items, {ID_UNIVERSAL});
+    AppendSection(items, {ID_NEXT_FRAME, ID_PREVIOUS_FRAME});
     AppendSection(items, {ID_DISPLAY_COLOR});
     AppendSection(items, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
     return Popup(EPopupText::View, std::move(items));

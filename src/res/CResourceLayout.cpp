@@ -13,7 +13,7 @@ namespace {
 const std::initializer_list<Accelerator> g_aViewKeys = {
     {"Ctrl+0", ID_SENSITIVITY_HALF}, {"Ctrl+1", ID_SENSITIVITY_ONE}, {"Ctrl+2", ID_SENSITIVITY_TWO},
     {"Alt+1", ID_MEASURE_VALUE},     {"Alt+2", ID_MEASURE_INTERVAL}, {"Alt+Z", ID_ZOOM_IN},
-    {"Alt+X", ID_ZOOM_OUT},
+    {"Alt+X", ID_ZOOM_OUT},          {"Ctrl+PgDown", ID_NEXT_FRAME},  {"Ctrl+PgUp", ID_PREVIOUS_FRAME},
 };
 const std::initializer_list<Accelerator> g_aEditKeys = {
     {"Ctrl+Z", ID_EDIT_UNDO},   {"Ctrl+X", ID_EDIT_CUT},         {"Ctrl+C", ID_EDIT_COPY},

@@ -16,6 +16,9 @@ enum : unsigned {
     IDS_BP_LAYOUT_EP = 112,
     IDS_COLOR_SET_CAPTION = 113,
     IDS_COLOR_CHOOSER_TITLE = 114,
+    IDS_FRAME_OF_FRAMES = 115,        // "%d" the shown frame from 1, "%d" the frame count
+    IDS_CHANNELS_NOT_SHOWN_FULL = 116, // "%d" channels left out, "%d" the frame's channels
+    IDS_CHANNELS_NOT_SHOWN_UNIVERSAL = 117,
     AFX_IDS_APP_TITLE = 57344,
     AFX_IDS_IDLEMESSAGE = 57345,
     AFX_IDP_PARSE_STRING_SIZE = 61716, // "%1" takes the limit
@@ -124,6 +127,8 @@ enum : int {
     ID_DETAIL_CLOSE = 32802,
     ID_HIGH_CUT_FILTER = 32803,
     ID_ECG_VIEW_BUTTON = 32804,
+    ID_NEXT_FRAME = 32805,
+    ID_PREVIOUS_FRAME = 32806,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,

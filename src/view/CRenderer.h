@@ -16,6 +16,9 @@ public:
     virtual void Draw(CDC* pDC) = 0;
 
     CRect m_rcExtent;
+    // How many of the frame's channels the last draw's display includes, shown on screen or
+    // scrolled away; the others need another display to be seen.
+    int m_nShownChannels = 0;
 
 protected:
     // Sizes in pixels chosen for a standard screen's 4 pixels per mm, at another pixels per mm.

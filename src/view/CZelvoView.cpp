@@ -11,6 +11,8 @@
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
 #include "res/CStringTable.h"
+#include "mfer/CMferFrame.h"
+#include "mfer/MferAttributes.h"
 #include "res/Resource.h"
 #include "view/CExtentProbeDC.h"
 #include "view/IViewDialogHost.h"
@@ -34,6 +36,17 @@ constexpr CategoryLine g_aScrollLines[] = {
     {CATEGORY_ECG12, {100, 20}},          {CATEGORY_UNIVERSAL, {100, 15}}, {CATEGORY_EEG, {125, 15}},
     {CATEGORY_BLOOD_PRESSURE, {100, 20}}, {CATEGORY_TYPE30, {200, 40}},
 };
+
+// A string-table text with its "%d" placeholders filled in order.
+std::string FormatText(std::string strText, int nFirst, int nSecond) {
+    for (const int nValue : {nFirst, nSecond}) {
+        const size_t nPos = strText.find("%d");
+        if (nPos == std::string::npos)
+            break;
+        strText.replace(nPos, 2, std::to_string(nValue));
+    }
+    return strText;
+}
 
 int CeilDiv(int nValue, int nDivisor) {
     return nValue / nDivisor + (nValue % nDivisor != 0 ? 1 : 0);
@@ -67,7 +80,7 @@ const MferAttributes* CZelvoView::GetFrameChannel(int nFrame, int nChannel) cons
 }
 
 std::string CZelvoView::GetChannelLabel(int nChannel) const {
-    return m_doc.GetChannelLabel(nChannel);
+    return m_doc.GetFrameChannelLabel(m_nFrame, nChannel);
 }
 
 int CZelvoView::GetCategory() const {
@@ -109,8 +122,9 @@ CRenderer* CZelvoView::RendererOf(int nCategory) const {
 // ---- First update --------------------------------------------------------------------------
 
 void CZelvoView::OnInitialUpdate() {
-    if (m_strLoadedPath != m_doc.GetPathName()) {
+    if (m_strLoadedPath != m_doc.GetPathName() || (m_nFrame > 0 && m_nFrame >= GetFrameCount())) {
         m_strLoadedPath = m_doc.GetPathName();
+        m_nFrame = 0;
         ApplyFileDefaults();
     }
     // The first draw replaces these with the drawing's own sizes.
@@ -211,6 +225,7 @@ void CZelvoView::DrawEcgDisplay(CDC* pDC) {
     m_pEcg12->Setup(this, m_nPixelsPerMm, FrameAttributes());
     m_pEcg12->Draw(pDC);
     m_pBloodPressure->m_rcExtent = m_pEcg12->m_rcExtent;
+    m_pBloodPressure->m_nShownChannels = m_pEcg12->m_nShownChannels;
 }
 
 // ---- Printing --------------------------------------------------------------------------------
@@ -332,6 +347,12 @@ bool CZelvoView::OnCommand(int nId) {
     case ID_DISPLAY_SWITCH:
         OnDisplaySwitch();
         return true;
+    case ID_NEXT_FRAME:
+        SetFrame(m_nFrame + 1);
+        return true;
+    case ID_PREVIOUS_FRAME:
+        SetFrame(m_nFrame - 1);
+        return true;
     case ID_HIGH_CUT_FILTER:
         m_settings.m_nFilter = (m_settings.m_nFilter & FILTER_ON) ? (m_settings.m_nFilter & FILTER_AVAILABLE)
                                                                   : (m_settings.m_nFilter | FILTER_ON);
@@ -351,6 +372,52 @@ bool CZelvoView::OnCommand(int nId) {
     default:
         return false;
     }
+}
+
+int CZelvoView::GetFrameCount() const {
+    return m_doc.IsLoaded() ? m_doc.GetFrameCount() : 0;
+}
+
+void CZelvoView::SetFrame(int nFrame) {
+    if (nFrame < 0 || nFrame >= GetFrameCount() || nFrame == m_nFrame)
+        return;
+    m_pEcg12->EraseCursor();
+    m_nFrame = nFrame;
+    // Frames may hold different kinds of recording: each opens as a file of its kind would.
+    ApplyFileDefaults();
+    m_window.ScrollToPosition(CPoint());
+    RedrawNow();
+}
+
+std::string CZelvoView::GetStatusText() const {
+    const std::string strFrame = FrameText();
+    const std::string strHidden = HiddenChannelsText();
+    if (strFrame.empty() || strHidden.empty())
+        return strFrame + strHidden;
+    return strFrame + "    " + strHidden;
+}
+
+std::string CZelvoView::FrameText() const {
+    const int nFrames = GetFrameCount();
+    if (nFrames < 2)
+        return {};
+    return FormatText(CStringTable::Load(IDS_FRAME_OF_FRAMES), m_nFrame + 1, nFrames);
+}
+
+std::string CZelvoView::HiddenChannelsText() const {
+    const MferAttributes* pFrame = FrameAttributes();
+    CRenderer* pRenderer = RendererOf(m_nCategory);
+    if (pFrame == nullptr || pRenderer == nullptr)
+        return {};
+    const int nChannels = std::clamp(pFrame->m_nChannels, 0, MFER_MAX_CHANNELS);
+    const int nHidden = nChannels - std::min(nChannels, pRenderer->m_nShownChannels);
+    if (nHidden <= 0)
+        return {};
+    // The blood-pressure layouts pick channels, so its full layout shows them all; elsewhere the
+    // universal display does.
+    const bool bLayoutPicks = m_nCategory == CATEGORY_BLOOD_PRESSURE && m_settings.m_bEcgView == 0;
+    return FormatText(CStringTable::Load(bLayoutPicks ? IDS_CHANNELS_NOT_SHOWN_FULL : IDS_CHANNELS_NOT_SHOWN_UNIVERSAL),
+                      nHidden, nChannels);
 }
 
 void CZelvoView::SetLayout(int nLayout) {
@@ -481,6 +548,12 @@ bool CZelvoView::OnUpdateCommand(CCmdUI& cmdUI) {
     case ID_HIGH_CUT_FILTER:
         cmdUI.Enable((s.m_nFilter & FILTER_AVAILABLE) != 0);
         cmdUI.SetCheck((s.m_nFilter & FILTER_ON) != 0);
+        return true;
+    case ID_NEXT_FRAME:
+        set(m_nFrame + 1 < GetFrameCount(), false);
+        return true;
+    case ID_PREVIOUS_FRAME:
+        set(bLoaded && m_nFrame > 0, false);
         return true;
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:

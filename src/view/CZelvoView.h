@@ -88,6 +88,13 @@ public:
     CSize GetDocExtent(CDC* pDC);
 
     int GetFrame() const { return m_nFrame; }
+    int GetFrameCount() const;
+    // Shows another frame of the recording, from its start; an index beyond the frames is ignored.
+    void SetFrame(int nFrame);
+    // What the status bar says about the recording shown: which frame, when it has several, and
+    // how many of the frame's channels the display leaves out and how to see them. Empty when
+    // there is nothing to say.
+    std::string GetStatusText() const;
     int GetPixelsPerMm() const { return m_nPixelsPerMm; }
     int GetMeasureState() const { return m_nMeasureState; }
     const CRect& GetExtent() const { return m_rcExtent; }
@@ -120,6 +127,8 @@ private:
     void OnToggleEcgView();
     void UpdateLayoutItem(CCmdUI& cmdUI);
     void ApplyLayoutRule(int nId);
+    std::string FrameText() const;
+    std::string HiddenChannelsText() const;
 
     CZelvoDoc& m_doc;
     IViewWindow& m_window;

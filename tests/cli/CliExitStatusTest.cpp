@@ -38,4 +38,30 @@ TEST_F(CliExitStatusTest, StatusTellsDecodedFromUndecodableFromMisuse) {
     EXPECT_NE(m_out.find("--detail-out"), std::string::npos);
 }
 
+CMferWriter Frame(uint16_t wWaveformType, int16_t nSample) {
+    CMferWriter w;
+    w.WaveformType(wWaveformType).Channels(1).SamplingRateHz(500).Waveform16({nSample, nSample});
+    return w;
+}
+
+TEST_F(CliExitStatusTest, RenderDrawsTheFrameItIsGiven) {
+    CMferWriter w = Frame(1, 10);
+    w.Raw(Frame(50, 20).Bytes());
+    const std::string path = Write("frames.mwf", w);
+    const std::string out = (m_dir / "out.png").string();
+    ASSERT_EQ(RunProgram("render " + path + " -o " + out + " --frame 1"), 0);
+    const QJsonObject report = Json();
+    EXPECT_EQ(report["frame"].toInt(), 1);
+    EXPECT_EQ(report["frames"].toInt(), 2);
+    EXPECT_EQ(report["category"].toInt(), 3);
+    EXPECT_EQ(RunProgram("render " + path + " -o " + out + " --frame 2"), 2);
+}
+
+TEST_F(CliExitStatusTest, SamplesPrintNullSamplesAsTheFileHoldsThem) {
+    CMferWriter w;
+    w.UInt(18, 0x8000, 2).Waveform16({5, -32768, 7});
+    EXPECT_EQ(RunProgram("samples " + Write("null.mwf", w)), 0);
+    EXPECT_EQ(m_out, "index,ch0\n0,5\n1,-32768\n2,7\n");
+}
+
 } // namespace

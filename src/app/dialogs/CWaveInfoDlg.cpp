@@ -73,14 +73,19 @@ bool CWaveInfoDlg::OnInitDialog() {
     if (m_pView != nullptr) {
         const CZelvoDoc& doc = *m_pView->GetDocument();
         SetWindowText(FormatCaption(FileNameOf(doc.GetPathName())));
-        FillFromDocument(doc);
+        FillFromAttributes(ShownAttributes(*m_pView));
     }
     DoDataExchangeLoad();
     return true;
 }
 
-void CWaveInfoDlg::FillFromDocument(const CZelvoDoc& doc) {
-    const MferAttributes& attr = *doc.GetRootAttributes();
+const MferAttributes& CWaveInfoDlg::ShownAttributes(const CZelvoView& view) {
+    const CZelvoDoc& doc = *view.GetDocument();
+    const MferAttributes* pFrame = doc.GetFrameAttributes(view.GetFrame());
+    return pFrame != nullptr ? *pFrame : *doc.GetRootAttributes();
+}
+
+void CWaveInfoDlg::FillFromAttributes(const MferAttributes& attr) {
     m_strVersion = FormatVersion(attr.m_abyVersion);
     // Decoded before splitting: a '^' byte can be the second half of a Shift-JIS character.
     const std::string strText =

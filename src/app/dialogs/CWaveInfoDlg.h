@@ -6,6 +6,7 @@
 
 class CZelvoView;
 class CZelvoDoc;
+struct MferAttributes;
 
 // The waveform-data information dialog (dialog 139): the recording's MFER version and its
 // manufacturer text split into maker, model, model version, serial number, filter and comment.
@@ -40,6 +41,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    void FillFromDocument(const CZelvoDoc& doc);
+    // The frame the view shows: a later frame may name another device or filter.
+    static const MferAttributes& ShownAttributes(const CZelvoView& view);
+    void FillFromAttributes(const MferAttributes& attr);
     void DoDataExchangeLoad();
 };

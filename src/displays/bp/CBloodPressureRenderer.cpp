@@ -6,6 +6,7 @@
 #include "displays/eeg/PixelOffset.h"
 #include "displays/general/BandLines.h"
 #include "mfer/CMferFrame.h"
+#include "mfer/CNullSample.h"
 #include "mfer/MferAttributes.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
@@ -157,10 +158,12 @@ void CBloodPressureRenderer::Draw(CDC* pDC) {
     }
     m_rcClip = pDC->GetClipBox();
     DrawBackground(pDC);
+    m_nShownChannels = 0;
     switch (m_pSettings->m_nLayout) {
     case LAYOUT_FULL:
         for (int c = 0; c < ChannelCount(); ++c)
             DrawTrace(pDC, c, c, 0);
+        m_nShownChannels = ChannelCount();
         break;
     case LAYOUT_PRESSURE:
         DrawPressureLayout(pDC);
@@ -173,7 +176,10 @@ void CBloodPressureRenderer::Draw(CDC* pDC) {
 
 void CBloodPressureRenderer::DrawPressureLayout(CDC* pDC) {
     for (int c = 0; c < ChannelCount(); ++c) {
-        switch (LeadCodeOf(c)) {
+        const uint16_t wLead = LeadCodeOf(c);
+        if (wLead == g_wLeadII || wLead == g_wLeadV1 || wLead == g_wLeadV5 || wLead == g_wArterialPressure)
+            ++m_nShownChannels;
+        switch (wLead) {
         case g_wLeadII:
             DrawTrace(pDC, c, 0, 0);
             break;
@@ -197,6 +203,8 @@ void CBloodPressureRenderer::DrawElectrophysiologyLayout(CDC* pDC) {
     int nNextRow = 1;
     for (int c = 0; c < ChannelCount(); ++c) {
         const uint16_t wLead = LeadCodeOf(c);
+        if (wLead == g_wLeadII || wLead == g_wElectrophysiology)
+            ++m_nShownChannels;
         if (wLead == g_wLeadII)
             DrawTrace(pDC, c, 0, 0);
         else if (wLead == g_wElectrophysiology)
@@ -206,6 +214,16 @@ void CBloodPressureRenderer::DrawElectrophysiologyLayout(CDC* pDC) {
 
 int CBloodPressureRenderer::ChannelCount() const {
     return std::clamp(m_pFrameAttr->m_nChannels, 0, MFER_MAX_CHANNELS);
+}
+
+int CBloodPressureRenderer::RowCount() const {
+    // The waveform layout draws the pressure in its own row below the ECG rows: the sheet reaches
+    // down to it, so that it can be scrolled to on a small screen.
+    if (m_pSettings->m_nLayout == LAYOUT_PRESSURE)
+        for (int c = 0; c < ChannelCount(); ++c)
+            if (LeadCodeOf(c) == g_wArterialPressure)
+                return std::max(ChannelCount(), g_nPressureRow + 1);
+    return ChannelCount();
 }
 
 uint16_t CBloodPressureRenderer::LeadCodeOf(int nChannel) const {
@@ -229,7 +247,7 @@ int64_t CBloodPressureRenderer::GridColumns() const {
 
 void CBloodPressureRenderer::DrawBackground(CDC* pDC) {
     const int nWidthMm = static_cast<int>(GridColumns());
-    const int nHeightMm = (ChannelCount() + 1) * g_nRowSpacingMm;
+    const int nHeightMm = (RowCount() + 1) * g_nRowSpacingMm;
     const int nExtentWidth =
         ClampToInt((static_cast<int64_t>(nWidthMm) + g_nGridRightMarginMm) * m_nPixelsPerMm + m_ptOrigin.x);
     const int nExtentHeight = m_nPixelsPerMm * nHeightMm + 2 * m_ptOrigin.y;
@@ -354,16 +372,21 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
     const int left = m_ptOrigin.x;
     int xPrevious = 0;
     int16_t nPreviousPeak = 0;
-    CPixelColumnReducer reducer(sx, dx);
-    for (int64_t i = nFirst; i < nEnd; ++i) {
-        const SPixelColumn* pColumn = reducer.Add(TraceOffset(wLead, bPressureScale, dGain, pSamples[i]));
-        if (!pColumn)
-            continue;
-        m_smooth.DrawSmoothLine(pDC, left + xPrevious, y0 - nPreviousPeak, left + pColumn->m_nX,
-                                y0 - pColumn->Peak());
-        xPrevious = pColumn->m_nX;
-        nPreviousPeak = pColumn->Peak();
-    }
+    const CNullSample null(*pAttr);
+    ReduceSampleRuns(
+        nFirst, nEnd, sx, dx, [&](int64_t i) { return null.Is(pSamples[i]); },
+        [&](int64_t i) { return TraceOffset(wLead, bPressureScale, dGain, pSamples[i]); },
+        [&](const SPixelColumn& column) {
+            m_smooth.DrawSmoothLine(pDC, left + xPrevious, y0 - nPreviousPeak, left + column.m_nX,
+                                    y0 - column.Peak());
+            xPrevious = column.m_nX;
+            nPreviousPeak = column.Peak();
+        },
+        [&] { m_smooth.FlushSmoothLine(pDC, left + xPrevious, y0 - nPreviousPeak); },
+        [&](int x, int16_t nOffset) {
+            xPrevious = x;
+            nPreviousPeak = nOffset;
+        });
     m_smooth.FlushSmoothLine(pDC, left + xPrevious, y0 - nPreviousPeak);
 
     pDC->SetTextColor(crOldText);

@@ -23,6 +23,8 @@ private:
     enum : int { LAYOUT_FULL = 0, LAYOUT_PRESSURE = 1 };
 
     int ChannelCount() const;
+    // Rows of the sheet: one per channel, or down to the pressure row where the layout puts it.
+    int RowCount() const;
     uint16_t LeadCodeOf(int nChannel) const;
     int Baseline(int nRow) const;
     // Millimetre columns of the grid: one per 40 ms of recording.

@@ -3,6 +3,7 @@
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
 #include "displays/ecg12/RecordLength.h"
+#include "mfer/CMferFrame.h"
 #include "mfer/MferAttributes.h"
 #include "platform/CDC.h"
 #include "platform/IProfile.h"
@@ -10,13 +11,13 @@
 #include "view/ViewSettings.h"
 
 #include <algorithm>
+#include <bitset>
 #include <bit>
 #include <climits>
 
 namespace {
 
 constexpr const char* PROFILE_SECTION = "ECG12";
-constexpr int MFER_MAX_CHANNELS = 128;
 // Widths beyond this (over nine days of record) would not fit a pixel coordinate when zoomed.
 constexpr int64_t MAX_RECORD_WIDTH_MM = INT_MAX / 64;
 constexpr int STANDARD_LEAD_COUNT = 12;
@@ -63,6 +64,7 @@ void CEcg12Renderer::Draw(CDC* pDC) {
     m_rcClip = pDC->GetClipBox();
     AnalyseLeadSet();
     CorrectLayout();
+    CountShownChannels();
     m_bGridFromLeft = true;
     DrawLabelColumn(pDC);
     DrawLayout(pDC);
@@ -72,6 +74,14 @@ void CEcg12Renderer::Draw(CDC* pDC) {
         DrawCaliper(m_ptSecond.x, m_ptSecond.y);
     m_pSettings->m_bMouseCmds = 1;
     m_pSettings->m_bZoomCmds = 1;
+}
+
+void CEcg12Renderer::CountShownChannels() {
+    std::bitset<MFER_MAX_CHANNELS> shown;
+    for (int r = 0; r < m_nLeadCount; ++r)
+        if (const int nChannel = FindChannelIndex(LeadCodeOfRow(r)); nChannel >= 0)
+            shown.set(static_cast<size_t>(nChannel));
+    m_nShownChannels = static_cast<int>(shown.count());
 }
 
 bool CEcg12Renderer::IsReady() const {

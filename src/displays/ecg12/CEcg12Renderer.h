@@ -76,6 +76,7 @@ private:
     bool IsReady() const;
     void AnalyseLeadSet();
     void CorrectLayout();
+    void CountShownChannels();
     int FrameChannelCount() const;
     const MferAttributes* FrameChannel(int nChannel) const;
     uint16_t ChannelLeadCode(int nChannel) const;
@@ -108,7 +109,8 @@ private:
     CLeadSource ResolveLead(uint16_t wLeadCode) const;
     int16_t LeadSample(uint16_t wLeadCode, int64_t nIndex) const;
     int16_t ScaleSample(int16_t nValue, int32_t nResolution) const;
-    int16_t TraceValue(const CLeadSource& lead, int64_t nIndex, int32_t nResolution);
+    // The sample's pixel offset after scaling and filtering; none where the lead holds no data.
+    std::optional<int16_t> TraceValue(const CLeadSource& lead, int64_t nIndex, int32_t nResolution);
     void DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline, int nWidthMm, int64_t nFirst);
     void DrawLeadLabel(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline) const;
     bool FindTraceSpan(STraceSpan& span, int nWidthMm, const MferAttributes& attr) const;
@@ -171,4 +173,5 @@ private:
     CRect m_rcClip;               // the part of the sheet the context shows
     CSmoothLineDrawer m_smooth;
     CHighCutFilter m_filter;
+    bool m_bFilterResumes = false; // a gap interrupted the filtered signal
 };

@@ -62,11 +62,13 @@ std::optional<SSampleArray> CEcg12Renderer::ChannelSamples(uint16_t wLeadCode) c
     // By channel index, so the array is the one whose attributes give its length.
     const int16_t* pSamples =
         m_pView->GetDocument()->GetFrameSamples(m_nFrame, 0, static_cast<int16_t>(nChannel));
-    return SSampleArray{pSamples, pSamples != nullptr ? SampleCount(*FrameChannel(nChannel)) : 0};
+    const MferAttributes& attr = *FrameChannel(nChannel);
+    return SSampleArray{pSamples, pSamples != nullptr ? SampleCount(attr) : 0, CNullSample(attr)};
 }
 
 CLeadSource CEcg12Renderer::ResolveLead(uint16_t wLeadCode) const {
-    CLeadSource lead(wLeadCode, static_cast<int16_t>(m_pFrameAttr->m_nNullValue));
+    CLeadSource lead(wLeadCode, static_cast<int16_t>(m_pFrameAttr->m_nNullValue),
+                     CNullSample(*ScalingAttributes(wLeadCode)).IsStated());
     if (const std::optional<SSampleArray> recorded = ChannelSamples(wLeadCode))
         lead.SetRecorded(*recorded);
     else
@@ -85,10 +87,21 @@ int16_t CEcg12Renderer::ScaleSample(int16_t nValue, int32_t nResolution) const {
         static_cast<int64_t>(dUnits * dSensitivity * static_cast<double>(SCALE_PER_NV)));
 }
 
-int16_t CEcg12Renderer::TraceValue(const CLeadSource& lead, int64_t nIndex, int32_t nResolution) {
-    const int32_t nScaled = ScaleSample(lead.LeadSample(nIndex), nResolution);
-    const bool bFilter = (m_pSettings->m_nFilter & FILTER_ON) != 0;
-    return static_cast<int16_t>(bFilter ? m_filter.FilterSample(nScaled) : nScaled);
+std::optional<int16_t> CEcg12Renderer::TraceValue(const CLeadSource& lead, int64_t nIndex, int32_t nResolution) {
+    const std::optional<int16_t> nValue = lead.LeadValue(nIndex);
+    if (!nValue) {
+        m_bFilterResumes = true;
+        return std::nullopt;
+    }
+    const int32_t nScaled = ScaleSample(*nValue, nResolution);
+    if ((m_pSettings->m_nFilter & FILTER_ON) == 0)
+        return static_cast<int16_t>(nScaled);
+    // After a gap the filter takes up the signal where it resumes, rather than ringing from the
+    // step between the last value and the next.
+    if (m_bFilterResumes)
+        m_filter.SettleAt(nScaled);
+    m_bFilterResumes = false;
+    return static_cast<int16_t>(m_filter.FilterSample(nScaled));
 }
 
 void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline, int nWidthMm,
@@ -98,6 +111,7 @@ void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline
     m_smooth.CreateSmoothPens();
     const MferAttributes& attr = *ScalingAttributes(wLeadCode);
     m_filter.InitFilter(attr.m_nSamplingInterval);
+    m_bFilterResumes = false;
     DrawLeadLabel(pDC, wLeadCode, x, nBaseline);
     STraceSpan span;
     span.x = x;
@@ -153,21 +167,37 @@ void CEcg12Renderer::DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSour
     const bool bFromStart = span.nBegin == 0;
     WarmFilter(lead, span, nResolution);
     // The first value is read again by the loop: the filter sees it twice, as it always has.
-    const int16_t z = TraceValue(lead, span.nFirst + span.nBegin, nResolution);
-    int16_t nHi = z;
-    int16_t nLo = z;
+    const std::optional<int16_t> z = TraceValue(lead, span.nFirst + span.nBegin, nResolution);
+    int16_t nHi = z.value_or(0);
+    int16_t nLo = nHi;
     double dPos = 0.0;
     int64_t nNextColumn = 1;
     StartPosition(span, dPos, nNextColumn);
-    SColumn prev{.nHi = z,
-                 .nLo = z,
+    SColumn prev{.nHi = nHi,
+                 .nLo = nLo,
                  .nThird = 0,
-                 .nRep = bFromStart ? int16_t{0} : z,
+                 .nRep = bFromStart ? int16_t{0} : nHi,
                  .nCol = static_cast<int>(nNextColumn - 1)};
-    for (int64_t i = span.nBegin; i < span.nEnd; ++i) {
-        const int16_t v = TraceValue(lead, span.nFirst + i, nResolution);
-        nHi = std::max(nHi, v);
-        nLo = std::min(nLo, v);
+    // Samples without data leave a gap: the trace stops at the last column before them and starts
+    // again at the column of the first sample after them.
+    bool bInGap = !z.has_value();
+    for (int64_t i = span.nBegin; i < span.nEnd; ++i, dPos += span.dPixelsPerSample) {
+        const std::optional<int16_t> v = TraceValue(lead, span.nFirst + i, nResolution);
+        if (!v) {
+            if (!bInGap && bSmooth)
+                m_smooth.FlushSmoothLine(pDC, span.x + prev.nCol, span.nBaseline - prev.nRep);
+            bInGap = true;
+            continue;
+        }
+        if (bInGap) {
+            bInGap = false;
+            nHi = nLo = *v;
+            prev = SColumn{.nHi = *v, .nLo = *v, .nThird = 0, .nRep = *v, .nCol = static_cast<int>(dPos)};
+            nNextColumn = static_cast<int64_t>(dPos) + 1;
+            continue;
+        }
+        nHi = std::max(nHi, *v);
+        nLo = std::min(nLo, *v);
         if (static_cast<double>(nNextColumn) <= dPos) {
             const int nCol = static_cast<int>(dPos);
             const int x = span.x + nCol;
@@ -175,11 +205,10 @@ void CEcg12Renderer::DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSour
                 DrawSmoothColumn(pDC, span, x, nHi, nLo, prev);
             else
                 DrawNormalColumn(pDC, span, x, nHi, nLo, prev, pens);
-            nHi = nLo = v;
+            nHi = nLo = *v;
             prev.nCol = nCol;
             ++nNextColumn;
         }
-        dPos += span.dPixelsPerSample;
     }
 }
 

@@ -31,3 +31,7 @@ int32_t CHighCutFilter::FilterSample(int32_t x) {
     f[X1] = x;
     return static_cast<int32_t>(y);
 }
+
+void CHighCutFilter::SettleAt(int32_t x) {
+    m_adFilter[Y1] = m_adFilter[Y2] = m_adFilter[X1] = m_adFilter[X2] = x;
+}

@@ -9,6 +9,9 @@ class CHighCutFilter {
 public:
     // New coefficients for the sampling interval and a cleared state.
     void InitFilter(int32_t nSamplingIntervalUs);
+    // The state of a signal that has stayed at x: a trace resuming after a gap starts level instead
+    // of rising from zero.
+    void SettleAt(int32_t x);
     // One step: the next output, truncated toward zero.
     int32_t FilterSample(int32_t x);
 

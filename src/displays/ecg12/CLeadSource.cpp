@@ -19,8 +19,14 @@ void CLeadSource::SetLimbChannels(const std::optional<SSampleArray>& leadI,
 }
 
 int16_t CLeadSource::LeadSample(int64_t i) const {
+    return LeadValue(i).value_or(m_nNullValue);
+}
+
+std::optional<int16_t> CLeadSource::LeadValue(int64_t i) const {
     const std::optional<int16_t> nValue = m_recorded ? Read(m_recorded, i) : Computed(i);
-    return nValue.value_or(m_nNullValue);
+    if (nValue || m_bNullStated)
+        return nValue;
+    return m_nNullValue;
 }
 
 std::optional<int16_t> CLeadSource::Read(const std::optional<SSampleArray>& channel, int64_t i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mfer/CNullSample.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -8,17 +10,21 @@
 struct SSampleArray {
     const int16_t* pSamples = nullptr;
     int64_t nCount = 0;
+    CNullSample null; // the channel's own "no data" value
 
-    bool Has(int64_t i) const { return pSamples != nullptr && i >= 0 && i < nCount; }
+    bool Has(int64_t i) const { return pSamples != nullptr && i >= 0 && i < nCount && !null.Is(pSamples[i]); }
     int16_t At(int64_t i) const { return pSamples[i]; }
 };
 
 // The samples of one lead, recorded or computed: the limb leads a recording lacks follow from
 // leads I and II (Einthoven and Goldberger), and I or II themselves from the other one and III.
-// A lead that can be neither read nor computed at an index reads as the recording's null value.
+// A lead that can be neither read nor computed at an index, because a sample is missing or holds no
+// data, reads as the recording's null value; where the recording states its null value, it holds no
+// value there at all.
 class CLeadSource {
 public:
-    CLeadSource(uint16_t wLeadCode, int16_t nNullValue) : m_wLeadCode(wLeadCode), m_nNullValue(nNullValue) {}
+    CLeadSource(uint16_t wLeadCode, int16_t nNullValue, bool bNullStated = false)
+        : m_wLeadCode(wLeadCode), m_nNullValue(nNullValue), m_bNullStated(bNullStated) {}
 
     // Only channels the frame carries are set; a carried channel without samples stays carried.
     void SetRecorded(const SSampleArray& samples) { m_recorded = samples; }
@@ -26,6 +32,8 @@ public:
                          const std::optional<SSampleArray>& leadIII);
 
     int16_t LeadSample(int64_t i) const;
+    // The lead's value, or none where the recording holds no data for it.
+    std::optional<int16_t> LeadValue(int64_t i) const;
 
 private:
     std::optional<int16_t> LeadI(int64_t i) const;
@@ -35,6 +43,7 @@ private:
 
     uint16_t m_wLeadCode;
     int16_t m_nNullValue;
+    bool m_bNullStated;
     std::optional<SSampleArray> m_recorded;
     std::optional<SSampleArray> m_leadI;
     std::optional<SSampleArray> m_leadII;

@@ -47,6 +47,7 @@ void CSmoothLineDrawer::FlushSmoothLine(CDC* pDC, int x, int y) {
     if (m_nPendingCount > 0)
         CrossFade(pDC, m_nPendingCount, m_ptPending.y > y ? -1 : 1, x);
     m_nPendingCount = 0;
+    m_nLastDy = 0;
 }
 
 void CSmoothLineDrawer::OnFlatStep(CDC* pDC, int x1, int y1) {

@@ -28,7 +28,8 @@ public:
     // One step from one column's point to the next, drawn as shaded runs: the context's pen and
     // current position stay.
     void DrawSmoothLine(CDC* pDC, int x0, int y0, int x1, int y1);
-    // Draws a flat run still pending when a trace ends, fading toward row y at column x.
+    // Draws a flat run still pending when a trace ends or breaks off, fading toward row y at column
+    // x; what follows starts as a new line.
     void FlushSmoothLine(CDC* pDC, int x, int y);
 
 private:

@@ -10,6 +10,7 @@
 #include "view/CZelvoView.h"
 
 #include <algorithm>
+#include <bitset>
 #include <climits>
 
 namespace {
@@ -58,18 +59,26 @@ void CEegRenderer::Draw(CDC* pDC) {
     FindChannels();
     const int nDerivations = std::max(0, m_leadTable.GetDerivationCount(m_nMontage));
     DrawBackground(pDC, nDerivations, ExtraRowCount());
+    std::bitset<MFER_MAX_CHANNELS> shown;
     for (int r = 0; r < nDerivations; ++r) {
         const EegLeadRow row = m_leadTable.GetRow(m_nMontage, r + 1);
         const auto channelOf = [this](int nCode) {
             return nCode >= 0 && nCode < g_nEegElectrodeCodes ? m_anElectrodeChannel[nCode] : -1;
         };
-        DrawDerivation(pDC, r, channelOf(row[0]), channelOf(row[1]));
+        const int nFirst = channelOf(row[0]);
+        const int nSecond = channelOf(row[1]);
+        if (nFirst >= 0 && nSecond >= 0)
+            shown.set(static_cast<size_t>(nFirst)).set(static_cast<size_t>(nSecond));
+        DrawDerivation(pDC, r, nFirst, nSecond);
     }
     int nRow = nDerivations;
-    if (m_nEcgChannel >= 0)
-        DrawSingleChannel(pDC, nRow++, m_nEcgChannel);
-    if (m_nLead160Channel >= 0)
-        DrawSingleChannel(pDC, nRow, m_nLead160Channel);
+    for (const int nChannel : {m_nEcgChannel, m_nLead160Channel}) {
+        if (nChannel < 0)
+            continue;
+        shown.set(static_cast<size_t>(nChannel));
+        DrawSingleChannel(pDC, nRow++, nChannel);
+    }
+    m_nShownChannels = static_cast<int>(shown.count());
 }
 
 void CEegRenderer::FindChannels() {
@@ -105,6 +114,7 @@ bool CEegRenderer::ReadChannel(int nChannel, SRowSource& source) const {
     source.m_nSamples = SampleCount(*pAttr);
     source.m_nSamplingInterval = pAttr->m_nSamplingInterval;
     source.m_nResolution = pAttr->m_nResolution;
+    source.m_null = CNullSample(*pAttr);
     return source.m_pSamples != nullptr && source.m_nSamples > 0;
 }
 

@@ -4,6 +4,7 @@
 #include "displays/eeg/CEegLeadTable.h"
 #include "displays/eeg/CPixelColumnReducer.h"
 #include "displays/eeg/IirStage.h"
+#include "mfer/CNullSample.h"
 #include "platform/CPoint.h"
 #include "platform/ColorRef.h"
 #include "view/CRenderer.h"
@@ -39,6 +40,7 @@ private:
         int64_t m_nSamples = 0;
         int32_t m_nSamplingInterval = 0;
         int32_t m_nResolution = 0;
+        CNullSample m_null;
     };
     // The samples a row reads for the visible columns, the filters' lead-in included.
     struct SRowRange {
@@ -58,12 +60,16 @@ private:
     void DrawRuler(CDC* pDC) const;
 
     void DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSecondChannel);
-    void DrawDerivationLabels(CDC* pDC, int y0, const std::string& strLabel, const SRowSource& source) const;
+    void DrawRowLabels(CDC* pDC, int y0, const std::string& strLabel, const SRowSource& source) const;
     void DrawDerivationColumn(CDC* pDC, int y0, int xPrevious, int16_t nPreviousMiddle,
                               const SPixelColumn& column);
     void DrawSingleChannel(CDC* pDC, int nRow, int nChannel);
 
     void StartRow(int32_t nSamplingInterval);
+    // A derivation resuming after a gap: both filters as if the value had always been there.
+    void SettleFilters(int16_t nValue);
+    // Where a gap breaks a row's line: a smooth line's held-back flat run is drawn up to x.
+    void EndLine(CDC* pDC, int xPrevious, int y);
     SRowRange VisibleRange(const SRowSource& source) const;
 
     CPoint m_ptOrigin;

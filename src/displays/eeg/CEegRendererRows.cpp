@@ -42,19 +42,17 @@ std::string DerivationLabel(int nFirstCode, int nSecondCode) {
     return EegNameToUtf8(pFirst->m_pszName) + " - " + EegNameToUtf8(pSecond->m_pszName);
 }
 
-// Reads samples first to end-1 through fnOffset (index -> pixel offset) and hands each pixel column
-// they close to fnColumn.
-template <class FnOffset, class FnColumn>
-void ReduceSamples(int64_t nFirst, int64_t nEnd, int nFirstX, double dPixelsPerSample, FnOffset&& fnOffset,
-                   FnColumn&& fnColumn) {
-    CPixelColumnReducer reducer(nFirstX, dPixelsPerSample);
-    for (int64_t i = nFirst; i < nEnd; ++i) {
-        if (const SPixelColumn* pColumn = reducer.Add(fnOffset(i)))
-            fnColumn(*pColumn);
-    }
+} // namespace
+
+void CEegRenderer::SettleFilters(int16_t nValue) {
+    m_hpf.SettleAt(nValue);
+    m_lpf.SettleAt(m_hpf.m_dY1);
 }
 
-} // namespace
+void CEegRenderer::EndLine(CDC* pDC, int xPrevious, int y) {
+    if (m_bSmooth)
+        m_smooth.FlushSmoothLine(pDC, m_ptOrigin.x + xPrevious, y);
+}
 
 void CEegRenderer::StartRow(int32_t nSamplingInterval) {
     m_smooth.CreateSmoothPens(g_acrSmoothGreys);
@@ -98,17 +96,22 @@ void CEegRenderer::DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSe
 
     const int y0 = Baseline(nRow);
     const EegLeadRow codes = m_leadTable.GetRow(m_nMontage, nRow + 1);
-    DrawDerivationLabels(pDC, y0, DerivationLabel(codes[0], codes[1]), source);
+    DrawRowLabels(pDC, y0, DerivationLabel(codes[0], codes[1]), source);
 
     const double dGain =
         static_cast<double>(source.m_nResolution) * m_nPixelsPerMm * m_pSettings->m_nSensitivity;
     const SRowRange range = VisibleRange(source);
     int xPrevious = range.m_nFirstX;
     int16_t nPreviousMiddle = 0;
-    ReduceSamples(
+    bool bResumes = false;
+    ReduceSampleRuns(
         range.m_nFirst, range.m_nEnd, range.m_nFirstX, range.m_dPixelsPerSample,
+        [&](int64_t i) { return first.m_null.Is(first.m_pSamples[i]) || second.m_null.Is(second.m_pSamples[i]); },
         [&](int64_t i) {
             const auto v = static_cast<int16_t>(second.m_pSamples[i] - first.m_pSamples[i]);
+            if (bResumes)
+                SettleFilters(v);
+            bResumes = false;
             const int16_t u = TruncToInt16(m_hpf.Step(v));
             const int16_t w = TruncToInt16(m_lpf.Step(u));
             const int16_t nClipped =
@@ -121,6 +124,14 @@ void CEegRenderer::DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSe
             DrawDerivationColumn(pDC, y0, xPrevious, nPreviousMiddle, column);
             xPrevious = column.m_nX;
             nPreviousMiddle = column.Middle();
+        },
+        [&] {
+            EndLine(pDC, xPrevious, y0 - nPreviousMiddle);
+            bResumes = true;
+        },
+        [&](int x, int16_t nOffset) {
+            xPrevious = x;
+            nPreviousMiddle = nOffset;
         });
 
     pDC->SetTextColor(crOldText);
@@ -128,7 +139,7 @@ void CEegRenderer::DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSe
     pDC->SelectPen(penOld);
 }
 
-void CEegRenderer::DrawDerivationLabels(CDC* pDC, int y0, const std::string& strLabel,
+void CEegRenderer::DrawRowLabels(CDC* pDC, int y0, const std::string& strLabel,
                                         const SRowSource& source) const {
     if (strLabel.empty())
         return;
@@ -178,6 +189,13 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
     CPen pen(1, m_crWave);
     const CPen penOld = pDC->SelectPen(pen);
     StartRow(source.m_nSamplingInterval);
+    // Labelled like the derivations, with the channel's lead name.
+    const COLORREF crOldText = pDC->SetTextColor(g_crLabel);
+    CFont font(LabelFont(g_nLabelHeightMm * m_nPixelsPerMm));
+    const CFont fontOld = pDC->SelectFont(font);
+    DrawRowLabels(pDC, y0, m_pView->GetChannelLabel(nChannel), source);
+    pDC->SelectFont(fontOld);
+    pDC->SetTextColor(crOldText);
     pDC->MoveTo(m_ptOrigin.x, y0);
 
     const double dGain =
@@ -185,10 +203,15 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
     const SRowRange range = VisibleRange(source);
     int xPrevious = range.m_nFirstX;
     int16_t nPreviousPeak = 0;
-    ReduceSamples(
+    bool bResumes = false;
+    ReduceSampleRuns(
         range.m_nFirst, range.m_nEnd, range.m_nFirstX, range.m_dPixelsPerSample,
+        [&](int64_t i) { return source.m_null.Is(source.m_pSamples[i]); },
         [&](int64_t i) {
             // Only the high-cut applies: an ECG keeps its baseline and is not clipped.
+            if (bResumes)
+                m_lpf.SettleAt(source.m_pSamples[i]);
+            bResumes = false;
             const int16_t v = TruncToInt16(m_lpf.Step(source.m_pSamples[i]));
             return TruncToInt16(v * dGain * static_cast<double>(g_fSingleChannelScale));
         },
@@ -201,6 +224,15 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
                 pDC->LineTo(x, y0 - column.Peak());
             xPrevious = column.m_nX;
             nPreviousPeak = column.Peak();
+        },
+        [&] {
+            EndLine(pDC, xPrevious, y0 - nPreviousPeak);
+            bResumes = true;
+        },
+        [&](int x, int16_t nOffset) {
+            xPrevious = x;
+            nPreviousPeak = nOffset;
+            pDC->MoveTo(m_ptOrigin.x + x, y0 - nOffset);
         });
     pDC->SelectPen(penOld);
 }

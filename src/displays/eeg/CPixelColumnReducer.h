@@ -41,6 +41,18 @@ public:
         return pClosed;
     }
 
+    // A sample without data: the position moves on, and whatever the open column held is dropped.
+    void Skip() { m_dPosition += m_dPixelsPerSample; }
+    // The first sample after a gap opens a column of its own at its position, joined to nothing
+    // before it; returns that column's x.
+    int Reopen(int16_t nOffset) {
+        m_nLo = m_nHi = nOffset;
+        const int x = static_cast<int>(m_dBaseX + m_dPosition);
+        m_dNextEdge = std::trunc(m_dPosition) + 1.0;
+        m_dPosition += m_dPixelsPerSample;
+        return x;
+    }
+
 private:
     double m_dBaseX;
     double m_dPixelsPerSample;
@@ -50,3 +62,27 @@ private:
     int16_t m_nHi = 0;
     SPixelColumn m_closed;
 };
+
+// Reduces samples first to end-1 from x nFirstX on, and hands each pixel column they close to fnColumn; fnOffset gives
+// sample i's pixel offset. A sample for which fnIsGap holds has no data: fnBreak marks where such
+// a gap ends the line, fnResume(x, offset) where the line starts again after it.
+template <class FnIsGap, class FnOffset, class FnColumn, class FnBreak, class FnResume>
+void ReduceSampleRuns(int64_t nFirst, int64_t nEnd, int nFirstX, double dPixelsPerSample, FnIsGap&& fnIsGap,
+                   FnOffset&& fnOffset, FnColumn&& fnColumn, FnBreak&& fnBreak, FnResume&& fnResume) {
+    CPixelColumnReducer reducer(nFirstX, dPixelsPerSample);
+    bool bInGap = false;
+    for (int64_t i = nFirst; i < nEnd; ++i) {
+        if (fnIsGap(i)) {
+            if (!bInGap)
+                fnBreak();
+            bInGap = true;
+            reducer.Skip();
+        } else if (bInGap) {
+            bInGap = false;
+            const int16_t nOffset = fnOffset(i);
+            fnResume(reducer.Reopen(nOffset), nOffset);
+        } else if (const SPixelColumn* pColumn = reducer.Add(fnOffset(i))) {
+            fnColumn(*pColumn);
+        }
+    }
+}

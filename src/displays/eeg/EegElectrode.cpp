@@ -67,8 +67,10 @@ const std::array<EegElectrode, g_nEegElectrodeCount> g_aEegElectrodes = {
      {80, "Sp1"}, {81, "Sp2"},  {100, g_szA1A2}, {127, "EEG"}, {g_wEegElectrodeEnd, ""}}};
 
 int ElectrodeCodeFromName(std::string_view strName) {
-    const EegElectrode* pElectrode = FindEntry(
-        [strName](const EegElectrode& electrode) { return NamesEqual(strName, electrode.m_pszName); });
+    // Files written on Linux hold UTF-8; the name matches in either encoding.
+    const EegElectrode* pElectrode = FindEntry([strName](const EegElectrode& electrode) {
+        return NamesEqual(strName, electrode.m_pszName) || NamesEqual(strName, EegNameToUtf8(electrode.m_pszName));
+    });
     return pElectrode ? pElectrode->m_wCode : g_nNoElectrode;
 }
 

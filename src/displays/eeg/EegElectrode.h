@@ -21,8 +21,8 @@ inline constexpr int g_nNoElectrode = -1;
 // full-width low line, so a file's bytes compare without conversion.
 extern const std::array<EegElectrode, g_nEegElectrodeCount> g_aEegElectrodes;
 
-// Code of the first entry whose name matches, letters A to Z compared without case;
-// g_nNoElectrode when none matches.
+// Code of the first entry whose name matches, in Shift-JIS or UTF-8, letters A to Z compared
+// without case; g_nNoElectrode when none matches.
 int ElectrodeCodeFromName(std::string_view strName);
 
 // First entry carrying the code, the end entry excluded; nullptr when there is none.

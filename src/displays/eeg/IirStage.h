@@ -21,6 +21,12 @@ struct IirStage {
         return dY;
     }
 
+    // The state after a long run of dX: a signal resuming after a gap starts settled.
+    void SettleAt(double dX) {
+        m_dX1 = dX;
+        m_dY1 = dX * (m_dB0 + m_dB1) / (m_dA0 + m_dA1);
+    }
+
     // Time constant 0.3 s and 30 Hz corner for a sampling interval in microseconds, from rest.
     static IirStage LowCut(int32_t nSamplingInterval);
     static IirStage HighCut(int32_t nSamplingInterval);

@@ -3,12 +3,14 @@
 #include "app/CZelvoDoc.h"
 #include "displays/general/BandLines.h"
 #include "mfer/CMferFrame.h"
+#include "mfer/CNullSample.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -59,6 +61,7 @@ void CChannelBandRenderer::Draw(CDC* pDC) {
         return;
     m_ptOrigin = CPoint(g_nOriginXMm * m_nPixelsPerMm, g_nOriginYMm * m_nPixelsPerMm);
     DrawBackground(pDC);
+    m_nShownChannels = GetChannelCount();
     for (int i = 0; i < GetChannelCount(); ++i)
         DrawChannel(pDC, i);
 }
@@ -155,15 +158,27 @@ void CChannelBandRenderer::DrawTrace(CDC* pDC, int nChannel, int y0, const MferA
     const SampleRange range = VisibleSamples(pDC->GetClipBox(), dPixelsPerSample, nSamples);
     if (range.nFirst >= range.nEnd)
         return;
-    const int64_t nFirst = range.nFirst;
     // From the recording's start the trace rises from the baseline at the grid's edge; scrolled
-    // away from it, it enters at its first sample's own height.
-    const int16_t yBefore = nFirst == 0 ? int16_t{0} : SampleHeight(pSamples[nFirst], attr);
-    CColumnReducer reducer(dPixelsPerSample, nFirst, yBefore);
-    BeginTrace();
-    for (int64_t j = nFirst; j < range.nEnd; ++j)
-        if (reducer.Add(SampleHeight(pSamples[j], attr)))
-            DrawColumn(pDC, reducer.Column(), y0, attr);
+    // away from it, or resuming after samples without data, it enters at its first sample's own
+    // height. A sample without data ends the line drawn so far.
+    const CNullSample null(attr);
+    std::optional<CColumnReducer> reducer;
+    for (int64_t j = range.nFirst; j < range.nEnd; ++j) {
+        const int16_t nSample = pSamples[j];
+        if (null.Is(nSample)) {
+            if (reducer)
+                EndTrace(pDC, reducer->Column(), y0, attr);
+            reducer.reset();
+            continue;
+        }
+        const int16_t y = SampleHeight(nSample, attr);
+        if (!reducer) {
+            reducer.emplace(dPixelsPerSample, j, j == 0 ? int16_t{0} : y);
+            BeginTrace();
+        }
+        if (reducer->Add(y))
+            DrawColumn(pDC, reducer->Column(), y0, attr);
+    }
 }
 
 CChannelBandRenderer::SampleRange

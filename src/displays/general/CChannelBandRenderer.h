@@ -39,7 +39,9 @@ protected:
     virtual std::string BandLabel(int nChannel, const MferAttributes* pAttr) const = 0;
     // Pixels above the baseline for one raw sample of the channel.
     virtual int16_t SampleHeight(int16_t nSample, const MferAttributes& attr) const = 0;
+    // Around every run of samples with data: a trace is one run or several, split by gaps.
     virtual void BeginTrace() {}
+    virtual void EndTrace(CDC*, const BandColumn&, int, const MferAttributes&) {}
     virtual void DrawColumn(CDC* pDC, const BandColumn& column, int y0, const MferAttributes& attr) = 0;
 
     int GetChannelCount() const;

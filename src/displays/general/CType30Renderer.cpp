@@ -69,3 +69,8 @@ void CType30Renderer::DrawColumn(CDC* pDC, const BandColumn& column, int y0, con
     const int ox = m_ptOrigin.x;
     m_smoothLine.DrawSmoothLine(pDC, ox + column.xPrev, y0 - column.hiPrev, ox + column.x, y0 - column.hi);
 }
+
+void CType30Renderer::EndTrace(CDC* pDC, const BandColumn& column, int y0, const MferAttributes& attr) {
+    if (!IsRawChannel(attr))
+        m_smoothLine.FlushSmoothLine(pDC, m_ptOrigin.x + column.x, y0 - column.hi);
+}

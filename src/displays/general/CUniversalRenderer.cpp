@@ -11,7 +11,12 @@ constexpr BandLayout g_universalLayout = {.nBandMm = 20, .nMsPerMm = 40, .dMmPer
 
 constexpr char g_szSection[] = "Universal";
 constexpr int g_nDefaultBackColor = BAND_SCHEME_BLACK;
-constexpr COLORREF g_crDefaultWave = RGB(255, 255, 255);
+// Without a chosen colour the traces and labels stand out from the paper: white on black, black
+// on the light papers.
+constexpr COLORREF g_crDefaultWaveOnBlack = RGB(255, 255, 255);
+constexpr COLORREF g_crDefaultWaveOnLight = RGB(0, 0, 0);
+// No COLORREF has this value: it tells that the profile holds no colour.
+constexpr int g_nNoStoredColor = -1;
 
 // The grid counts a partly filled last millimetre as one, the ruler as five.
 constexpr int g_nGridPartialColumns = 1;
@@ -47,8 +52,11 @@ CUniversalRenderer::CUniversalRenderer() : CChannelBandRenderer(g_universalLayou
 void CUniversalRenderer::LoadColors() {
     const IProfile* pProfile = m_pView->GetProfile();
     m_nBackColor = pProfile->GetProfileInt(g_szSection, "BackColor", g_nDefaultBackColor);
-    m_crWave = static_cast<COLORREF>(
-        pProfile->GetProfileInt(g_szSection, "WaveColor", static_cast<int>(g_crDefaultWave)));
+    const int nWave = pProfile->GetProfileInt(g_szSection, "WaveColor", g_nNoStoredColor);
+    const bool bBlackPaper = GetBandScheme(m_nBackColor).bBlackPaper;
+    m_crWave = nWave != g_nNoStoredColor ? static_cast<COLORREF>(nWave)
+               : bBlackPaper            ? g_crDefaultWaveOnBlack
+                                        : g_crDefaultWaveOnLight;
     m_nScaleWidth = pProfile->GetProfileInt(g_szSection, "ScaleWidth", 0);
 }
 

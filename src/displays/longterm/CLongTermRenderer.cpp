@@ -94,6 +94,7 @@ void CLongTermRenderer::Draw(CDC* pDC) {
     DrawEventMarks(pDC, layout);
     // The width leaves out the time column.
     m_rcExtent = CRect(0, 0, layout.m_nWidth, layout.Height());
+    m_nShownChannels = layout.m_nChannels;
 }
 
 void CLongTermRenderer::DrawTimeColumn(CDC* pDC, const CStripLayout& layout) const {

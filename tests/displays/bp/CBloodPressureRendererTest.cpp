@@ -111,8 +111,8 @@ TEST_F(BloodPressureRendererTest, PressureLayoutPlacesLeadsAndPressureOnTheirRow
     EXPECT_GT(scan.Count(CRect(20, Baseline(8) - 60, 70, Baseline(8) - 44), IsWhiteText), 5);
     // The channel with another lead code is not drawn: nothing cyan anywhere.
     EXPECT_EQ(scan.Count(CRect(0, 0, 1280, 800), IsCyanFamily), 0);
-    // The grid is (5 + 1) x 20 mm high; the pressure row lies below it.
-    EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, (250 + 5) * 4, 480));
+    // The sheet reaches one row below the pressure row's baseline, so it can be scrolled to.
+    EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, (250 + 5) * 4, (8 + 2) * 20 * 4));
 }
 
 TEST_F(BloodPressureRendererTest, FullLayoutDrawsEveryChannelInItsOwnRow) {
@@ -316,7 +316,7 @@ TEST_F(BloodPressureRendererTest, ChannelsAtDifferentRatesShareOneTimeAxis) {
               .m_nResolutionNv = 125,
               .m_nBlockLength = 25});
     OpenAndPaint(recording, 1);
-    EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, (750 + 5) * 4, 240));
+    EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, (750 + 5) * 4, (8 + 2) * 20 * 4));
     // 100 pixels per second: the spikes lie 500 pixels in, whatever each channel's rate.
     const std::optional<int> xEcg = Scan().ColumnOfTop(CRect(5, 0, 1280, Baseline(0) + 1), IsGreenFamily);
     const std::optional<int> xPressure = Scan().ColumnOfTop(CRect(5, 250, 1280, 800), IsRedFamily);

@@ -15,7 +15,7 @@ const std::vector<int16_t> anII = {300, 500, 100, 7};
 const std::vector<int16_t> anIII = {200, 300, 400, 9, 11, 13};
 
 SSampleArray Array(const std::vector<int16_t>& an) {
-    return {an.data(), static_cast<int64_t>(an.size())};
+    return {an.data(), static_cast<int64_t>(an.size()), {}};
 }
 
 TEST(CLeadSourceTest, RecordedLeadReadsOnlyItsOwnSamples) {
@@ -29,7 +29,7 @@ TEST(CLeadSourceTest, RecordedLeadReadsOnlyItsOwnSamples) {
 
 TEST(CLeadSourceTest, CarriedChannelWithoutSamplesReadsNull) {
     CLeadSource lead(2, kNull);
-    lead.SetRecorded(SSampleArray{nullptr, 10});
+    lead.SetRecorded(SSampleArray{nullptr, 10, {}});
     EXPECT_EQ(lead.LeadSample(0), kNull);
 }
 

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Names, ElectrodeCodeFromNameTest,
                                          // The low line's second byte is not the letter Q.
                                          NameCase{"A1\x81qA2", -1}, NameCase{"", -1}, NameCase{" FP1", -1},
                                          NameCase{"FP1 ", -1}, NameCase{"FP3", -1}, NameCase{"A1_A2", -1},
-                                         NameCase{"A1" + g_strLowLineUtf8 + "A2", -1}));
+                                         // A file written on Linux holds the full-width low line in UTF-8.
+                                         NameCase{"A1" + g_strLowLineUtf8 + "A2", 100},
+                                         NameCase{"a1" + g_strLowLineUtf8 + "a2", 100}));
 
 struct CodeCase {
     int m_nCode;

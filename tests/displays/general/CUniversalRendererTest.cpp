@@ -178,6 +178,27 @@ TEST(UniversalColorTest, TraceAndLabelTakeTheWaveColour) {
     EXPECT_FALSE(PixelsOfColor(image, CRect(68, 40, 120, 56), crRed).empty());
 }
 
+class UniversalDefaultColorTest : public testing::TestWithParam<SchemeCase> {};
+
+// Without a chosen colour the trace and its label stand out from every paper.
+TEST_P(UniversalDefaultColorTest, TraceAndLabelShowOnThePaper) {
+    const SchemeCase& c = GetParam();
+    const COLORREF crWave = c.crPaper == g_crBlack ? g_crWhite : g_crBlack;
+    CViewHarness harness;
+    harness.Profile().WriteProfileInt("Universal", "BackColor", c.nBackColor);
+    ASSERT_TRUE(harness.Open(ConstantChannels(1, 0, 10000).Build()));
+    const QImage& image = harness.Paint();
+    EXPECT_TRUE(IsLineAt(harness, ox + 401, Baseline(0), crWave));
+    EXPECT_FALSE(PixelsOfColor(image, CRect(68, 40, 120, 56), crWave).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, UniversalDefaultColorTest,
+                         testing::Values(SchemeCase{"Orange", 0, 0, 0, g_crWhite},
+                                         SchemeCase{"Green", 1, 0, 0, g_crWhite},
+                                         SchemeCase{"Grey", 2, 0, 0, g_crWhite},
+                                         SchemeCase{"Black", 3, 0, 0, g_crBlack}),
+                         TestCaseName());
+
 // ---- Ruler -----------------------------------------------------------------------------------
 
 struct RulerPixel {
