@@ -102,6 +102,7 @@ void BM_DayLongSheet(benchmark::State& state) {
     const int nLayout = static_cast<int>(state.range(0));
     recording.View().GetSettings()->m_nLayout = nLayout;
     recording.View().GetSettings()->m_nFilter = 1;
+    recording.View().GetSettings()->m_bSmooth = static_cast<int32_t>(state.range(2));
     Paint(state, recording, static_cast<int>(state.range(1)), nLayout == 3);
 }
 
@@ -122,11 +123,10 @@ BENCHMARK(BM_RestingSheet)
     ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayLongSheet)
-    ->ArgNames({"layout", "scroll"})
-    ->Args({0, 0})
-    ->Args({0, 500})
-    ->Args({0, 1000})
-    ->Args({3, 0})
-    ->Args({3, 500})
-    ->Args({3, 1000})
+    ->ArgNames({"layout", "scroll", "smooth"})
+    ->Args({0, 0, 0})
+    ->Args({0, 500, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 500, 1})
+    ->Args({0, 1000, 1})
     ->Unit(benchmark::kMillisecond);

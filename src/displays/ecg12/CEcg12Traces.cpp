@@ -146,10 +146,11 @@ bool CEcg12Renderer::FindTraceSpan(STraceSpan& span, int nWidthMm, const MferAtt
     const double dLeft = static_cast<double>(m_rcClip.left) - TRACE_REACH_PX - span.x;
     const double dRight = static_cast<double>(m_rcClip.right) + TRACE_REACH_PX - span.x;
     span.dPixelsPerSample = dPps;
-    // A smooth line carries its pending flat run along the whole trace: it is drawn from its start,
-    // so that what shows does not depend on where the view begins.
-    const bool bFromStart = m_pSettings->m_bSmooth != 0;
-    span.nBegin = dLeft > 0 && !bFromStart ? static_cast<int64_t>(dLeft / dPps) : 0;
+    const int64_t nVisibleFrom = dLeft > 0 ? static_cast<int64_t>(dLeft / dPps) : 0;
+    // A smooth line carries its pending flat run along the trace: where the columns fall exactly it
+    // is drawn from the cell's start, so that what shows does not depend on where the view begins.
+    const bool bFromStart = m_pSettings->m_bSmooth != 0 && nVisibleFrom <= EXACT_POSITION_SAMPLES;
+    span.nBegin = bFromStart ? 0 : nVisibleFrom;
     span.nEnd = dRight > 0 ? std::min(nSamples, static_cast<int64_t>(std::ceil(dRight / dPps)) + 1) : 0;
     return span.nBegin < span.nEnd;
 }
