@@ -46,7 +46,8 @@ bool CZelvoApp::InitInstance(const std::vector<std::string>& astrArgs) {
         m_nExitCode = EXIT_FAILED;
         return false;
     }
-    return !bPrint;
+    // A window closed while its first file opened ends the program, as it would later.
+    return !bPrint && m_pMainFrame->isVisible();
 }
 
 void CZelvoApp::LoadLanguageResources() {

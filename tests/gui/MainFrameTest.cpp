@@ -84,6 +84,27 @@ TEST_F(MainFrameTest, StoppedOrFailedOpenKeepsTheShownRecording) {
     EXPECT_EQ(View().GetCategory(), 1);
 }
 
+TEST_F(MainFrameTest, ClosingTheWindowWhileItsFirstFileOpensEndsTheProgram) {
+    const QString strLong = m_dir.filePath(QStringLiteral("long.mwf"));
+    ASSERT_TRUE(CLongRecordingWriter::Write(strLong.toStdString(), {2, 250, 16 << 20, 2}));
+    // The test program runs on after its last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    CModalRecorder recorder;
+    CZelvoApp app;
+    // Closed as soon as it is on screen, while the file is still being decoded.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (app.GetMainFrame() != nullptr && app.GetMainFrame()->isVisible())
+            app.GetMainFrame()->close();
+    });
+    closer.start(0);
+    EXPECT_FALSE(app.InitInstance({strLong.toStdString()}));
+    closer.stop();
+    QApplication::setQuitOnLastWindowClosed(true);
+    EXPECT_EQ(app.GetExitCode(), CZelvoApp::EXIT_OK);
+    EXPECT_FALSE(app.GetMainFrame()->isVisible());
+}
+
 TEST_F(MainFrameTest, WithoutADocumentTheViewCommandsNeedingOneAreDisabled) {
     m_pFrame->OnNewDocument();
     EXPECT_FALSE(Updated(ID_SENSITIVITY_ONE)->isEnabled());
