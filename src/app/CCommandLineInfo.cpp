@@ -38,6 +38,10 @@ bool CCommandLineInfo::ParseSwitch(const std::string& strArg) {
         m_nShellCommand = AppRegister;
     else if (strName == "unregserver" || strName == "unregister")
         m_nShellCommand = AppUnregister;
+    else if (strName == "-help" || strName == "h" || strName == "?")
+        m_nShellCommand = AppHelp;
+    else if (strName == "-version")
+        m_nShellCommand = AppVersion;
     else
         return false;
     return true;
@@ -50,5 +54,7 @@ void CCommandLineInfo::ParseParam(const std::string& strArg) {
             m_nShellCommand = FileOpen;
     } else if (m_nShellCommand == FilePrintTo && m_strPrinterName.empty()) {
         m_strPrinterName = strArg;
+    } else {
+        m_astrIgnoredFiles.push_back(strArg);
     }
 }

@@ -12,16 +12,29 @@
 //   /Embedding, /Automation  the OLE start switches: accepted; the program starts with an empty
 //                      document, since no container on this platform starts it that way
 //   /dde               accepted and ignored
+//   --help, --version  the usage or the version on standard output, without a window, and end
+// One recording at a time: further files are collected in m_astrIgnoredFiles.
 // Switches start with '/' or '-' and are matched without regard to case; anything else (an
 // absolute path starts with '/' too) is the file.
 struct CCommandLineInfo {
-    enum EShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister };
+    enum EShellCommand {
+        FileNew,
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileDDE,
+        AppRegister,
+        AppUnregister,
+        AppHelp,
+        AppVersion
+    };
 
     void ParseCommandLine(const std::vector<std::string>& astrArgs);
 
     EShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
     std::string m_strPrinterName;
+    std::vector<std::string> m_astrIgnoredFiles;
     bool m_bRunEmbedded = false;
     bool m_bRunAutomated = false;
 

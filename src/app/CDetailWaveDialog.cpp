@@ -6,13 +6,16 @@
 #include "platform/MouseKeys.h"
 #include "platform/QtColor.h"
 #include "platform/ScrollBar.h"
+#include "res/CResources.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,14 +86,19 @@ int ScrollCodeOf(int nAction) {
 CDetailWaveDialog::CDetailWaveDialog(CDetailWaveWnd& wnd, QWidget* pParent)
     : QDialog(pParent), m_wnd(wnd), m_pPaper(new QWidget(this)),
       m_pScrollBar(new QScrollBar(Qt::Horizontal, this)) {
-    setWindowTitle(QString::fromUtf8(g_pszDetailCaption));
+    if (const DialogTemplate* pTemplate = CResources::LoadDialog(IDD_DETAIL_WAVE))
+        setWindowTitle(QString::fromStdString(pTemplate->strCaption));
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), DIALOG_FONT_POINTS));
-    setSizeGripEnabled(true);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
     pLayout->addWidget(m_pPaper, 1);
-    pLayout->addWidget(m_pScrollBar);
+    // The resize grip sits beside the scroll bar, not over its right arrow.
+    auto* pBottom = new QHBoxLayout;
+    pBottom->setSpacing(0);
+    pBottom->addWidget(m_pScrollBar, 1);
+    pBottom->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
+    pLayout->addLayout(pBottom);
     BuildMenu();
     m_pPaper->setMouseTracking(true);
     m_pPaper->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,14 +121,17 @@ int CDetailWaveDialog::RunModal(CDetailWaveWnd& wnd, QWidget* pParent) {
 void CDetailWaveDialog::BuildMenu() {
     auto* pMenuBar = new QMenuBar(this);
     layout()->setMenuBar(pMenuBar);
-    for (const SDetailMenuPopup& popup : GetDetailWaveMenu()) {
-        QMenu* pMenu = pMenuBar->addMenu(QString::fromUtf8(popup.pszText));
-        for (const SDetailMenuItem& item : popup.aItems) {
-            if (item.nId == 0) {
+    const MenuResource* pMenuResource = CResources::LoadMenu(IDR_DETAIL_WAVE);
+    if (pMenuResource == nullptr)
+        return;
+    for (const MenuItem& popup : pMenuResource->items) {
+        QMenu* pMenu = pMenuBar->addMenu(QString::fromStdString(popup.strText));
+        for (const MenuItem& item : popup.items) {
+            if (item.eKind == EMenuItemKind::Separator) {
                 pMenu->addSeparator();
                 continue;
             }
-            QAction* pAction = pMenu->addAction(QString::fromUtf8(item.pszText));
+            QAction* pAction = pMenu->addAction(QString::fromStdString(item.strText));
             const int nId = item.nId;
             connect(pAction, &QAction::triggered, this, [this, nId] { m_wnd.OnCommand(nId); });
             m_actions[nId] = pAction;

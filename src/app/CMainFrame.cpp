@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,13 +34,19 @@ constexpr int g_nIdleUpdateMs = 250;
 constexpr double g_dFirstSizeShare = 0.8;
 const QString g_strToolBarState = QStringLiteral("ToolBar/State");
 
-// The fields of the document template string (resource 128).
-enum : int { DOC_FILTER_NAME = 3 };
-
 constexpr int g_anIndicators[] = {ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 QString Text(unsigned nId) {
     return QString::fromStdString(CResources::LoadString(nId));
+}
+
+std::vector<CRect> ScreenRectangles() {
+    std::vector<CRect> arcScreens;
+    for (const QScreen* pScreen : QGuiApplication::screens()) {
+        const QRect rc = pScreen->availableGeometry();
+        arcScreens.emplace_back(rc.left(), rc.top(), rc.left() + rc.width(), rc.top() + rc.height());
+    }
+    return arcScreens;
 }
 
 QString RecentFileText(int nIndex, const QString& strPath) {
@@ -160,7 +167,7 @@ void CMainFrame::UpdateRecentFileItems() {
 // ---- Placement -------------------------------------------------------------------------------
 
 void CMainFrame::ActivateFrame() {
-    const std::optional<CWindowPlacement> placement = CWindowPlacement::Load(m_profile);
+    std::optional<CWindowPlacement> placement = CWindowPlacement::Load(m_profile);
     if (!placement) {
         // Where the window system puts a new window, at a size that shows a sheet.
         if (const QScreen* pScreen = screen())
@@ -169,6 +176,7 @@ void CMainFrame::ActivateFrame() {
         return;
     }
     restoreState(m_profile.GetSettings().value(g_strToolBarState).toByteArray());
+    placement->MoveOntoScreens(ScreenRectangles());
     const CRect& rc = placement->m_rcNormalPosition;
     setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
     switch (placement->m_nShowCmd) {
@@ -205,9 +213,9 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent) {
 
 // ---- Documents -------------------------------------------------------------------------------
 
-QString CMainFrame::DocumentFilter() const {
-    const QStringList astrFields = Text(IDR_MAINFRAME).split('\n');
-    return astrFields.value(DOC_FILTER_NAME);
+// Device exports often carry an upper-case .MWF; any other name can still be chosen.
+QString CMainFrame::DocumentFilter() {
+    return Text(IDS_OPEN_FILTER_RECORDINGS) + QStringLiteral(";;") + Text(IDS_OPEN_FILTER_ALL);
 }
 
 void CMainFrame::OnFileOpen() {
@@ -216,6 +224,7 @@ void CMainFrame::OnFileOpen() {
         OpenDocumentFile(strPath);
 }
 
+// A file that does not open has told the user why and leaves the window as it was.
 bool CMainFrame::OpenDocumentFile(const QString& strPath) {
     // One open at a time: Esc stops the one under way.
     if (m_pOpenProgress->IsRunning())
@@ -223,10 +232,7 @@ bool CMainFrame::OpenDocumentFile(const QString& strPath) {
     if (m_doc.AdoptRecording(m_pOpenProgress->Run(strPath.toStdString())) == 0)
         return false;
     m_recentFiles.Add(strPath);
-    m_items.RemoveAll();
-    m_pView->OnInitialUpdate();
-    UpdateTitle();
-    m_pViewWidget->RedrawNow();
+    ShowNewDocument();
     return true;
 }
 
@@ -235,8 +241,12 @@ bool CMainFrame::WasOpenCancelled() const {
 }
 
 void CMainFrame::OnNewDocument() {
-    m_items.RemoveAll();
     m_doc.OnNewDocument();
+    ShowNewDocument();
+}
+
+void CMainFrame::ShowNewDocument() {
+    m_items.RemoveAll();
     m_pView->OnInitialUpdate();
     UpdateTitle();
     m_pViewWidget->RedrawNow();

@@ -42,6 +42,8 @@ public:
     // Whether the last open ended because the user stopped it.
     bool WasOpenCancelled() const;
     void OnNewDocument();
+    // The open dialog's choices: the recordings, then every file.
+    static QString DocumentFilter();
 
     void OnCommand(int nId);
     bool OnUpdateCommand(CCmdUI& cmdUI);
@@ -65,6 +67,7 @@ private:
     void CreateStatusBar();
     void OnFileOpen();
     void OnOpenRecentFile(int nIndex);
+    void ShowNewDocument();
     void OnAppAbout();
     void UpdateRecentFileItems();
     void UpdateTitle();
@@ -73,7 +76,6 @@ private:
     // The frame shown and the channels the display leaves out, as the view tells them.
     void UpdateRecordingStatus();
     void CreateRecentFileItems();
-    QString DocumentFilter() const;
 
     CZelvoDoc& m_doc;
     CSettingsProfile& m_profile;

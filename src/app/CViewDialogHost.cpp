@@ -6,6 +6,7 @@
 #include "app/dialogs/CColorSetDlg.h"
 #include "app/dialogs/CWaveInfoDlg.h"
 #include "res/CResources.h"
+#include "res/CStringTable.h"
 #include "res/Resource.h"
 #include "view/CZelvoView.h"
 
@@ -19,7 +20,8 @@ QString PictureFilter() {
     QStringList astrPatterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         astrPatterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    return QStringLiteral("Picture (%1)").arg(astrPatterns.join(' '));
+    return QString::fromStdString(
+        CStringTable::Format(IDS_PICTURE_FILTER, {astrPatterns.join(' ').toStdString()}));
 }
 
 // The menu text without its mnemonic mark and ellipsis, for the dialog's title.
@@ -55,7 +57,7 @@ void CViewDialogHost::InsertNewObject(CZelvoView&) {
     std::unique_ptr<CZelvoCntrItem> pItem = CZelvoCntrItem::CreateFromFile(strFile);
     m_widget.EndWaitCursor();
     if (!pItem) {
-        m_widget.MessageBox("The picture could not be read: " + strFile.toStdString(),
+        m_widget.MessageBox(CStringTable::Format(IDS_PICTURE_UNREADABLE, {strFile.toStdString()}),
                             CResources::LoadString(AFX_IDS_APP_TITLE), MB_ICONSTOP | MB_OK);
         return;
     }

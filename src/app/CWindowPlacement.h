@@ -3,6 +3,7 @@
 #include "platform/CRect.h"
 
 #include <optional>
+#include <vector>
 
 class IProfile;
 
@@ -18,4 +19,7 @@ struct CWindowPlacement {
     static std::optional<CWindowPlacement> Load(const IProfile& profile);
     // A minimised window is saved as shown normally, so the program never starts minimised.
     void Save(IProfile& profile) const;
+    // A rectangle off every screen (one unplugged since, or a smaller desktop) moves inside the
+    // nearest of the screens' rectangles, as far as its size lets it.
+    void MoveOntoScreens(const std::vector<CRect>& arcScreens);
 };

@@ -1,12 +1,42 @@
 #include "app/CZelvoApp.h"
 
+#include "app/CApplicationIcon.h"
 #include "app/CMainFrame.h"
 #include "app/CShellRegistration.h"
 #include "res/CResources.h"
 #include "res/LanguageId.h"
 
-#include <QCoreApplication>
+#include "ZelvoVersion.h"
+
+#include <QApplication>
 #include <QFileInfo>
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* g_szUsage = R"(usage: zelvo [FILE.mwf]
+       zelvo /p FILE.mwf
+       zelvo /pt FILE.mwf PRINTER
+       zelvo /RegServer | /UnregServer
+       zelvo --help | --version
+
+Shows an MFER waveform recording (*.mwf): 12-lead and long-term ECGs, EEGs, blood pressure and
+any other channels, at true paper scale.
+
+  FILE.mwf         the recording to open; one at a time
+  /p FILE.mwf      print the recording on the default printer (FILE.pdf without one) and end
+  /pt FILE PRINTER print the recording on the named printer and end
+  /RegServer       register the desktop entry and the *.mwf type for this user and end
+  /UnregServer     remove them again
+  --help           show this help and end
+  --version        show the version and end
+
+The interface language follows the locale (LC_ALL, LC_MESSAGES, LANG): Japanese, Chinese or
+English. zelvo-cli reads, renders and prints recordings without a display.
+)";
+
+} // namespace
 
 CZelvoApp::CZelvoApp() = default;
 
@@ -24,6 +54,19 @@ int CZelvoApp::ProcessRegistration(const CCommandLineInfo& cmdInfo) {
     return bDone ? EXIT_OK : EXIT_FAILED;
 }
 
+bool CZelvoApp::IsInformation(const CCommandLineInfo& cmdInfo) {
+    return cmdInfo.m_nShellCommand == CCommandLineInfo::AppHelp ||
+           cmdInfo.m_nShellCommand == CCommandLineInfo::AppVersion;
+}
+
+int CZelvoApp::PrintInformation(const CCommandLineInfo& cmdInfo, std::ostream& out) {
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::AppVersion)
+        out << "zelvo " << ZELVO_VERSION << '\n';
+    else
+        out << g_szUsage;
+    return EXIT_OK;
+}
+
 bool CZelvoApp::InitInstance(const std::vector<std::string>& astrArgs) {
     CCommandLineInfo cmdInfo;
     cmdInfo.ParseCommandLine(astrArgs);
@@ -31,7 +74,12 @@ bool CZelvoApp::InitInstance(const std::vector<std::string>& astrArgs) {
         m_nExitCode = ProcessRegistration(cmdInfo);
         return false;
     }
+    for (const std::string& strIgnored : cmdInfo.m_astrIgnoredFiles)
+        std::cerr << "zelvo: opens one recording at a time; \"" << strIgnored << "\" is ignored\n";
     LoadLanguageResources();
+    // The windows, the dialogs and the taskbar entry all take the application's icon.
+    QApplication::setWindowIcon(CApplicationIcon::Create());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelvo"));
     m_pMainFrame = std::make_unique<CMainFrame>(m_doc, m_profile);
     const bool bPrint = cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint ||
                         cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo;
@@ -57,12 +105,9 @@ void CZelvoApp::LoadLanguageResources() {
 bool CZelvoApp::ProcessShellCommand(const CCommandLineInfo& cmdInfo) {
     switch (cmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileOpen:
-        if (m_pMainFrame->OpenDocumentFile(QString::fromStdString(cmdInfo.m_strFileName)))
-            return true;
-        if (!m_pMainFrame->WasOpenCancelled())
-            return false;
-        // A stopped open leaves the empty window, as if no file had been named.
-        m_pMainFrame->OnNewDocument();
+        // A file that does not open has said why; the window stays, empty, for the next one.
+        if (!m_pMainFrame->OpenDocumentFile(QString::fromStdString(cmdInfo.m_strFileName)))
+            m_pMainFrame->OnNewDocument();
         return true;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:

@@ -5,6 +5,7 @@
 #include "app/CSettingsProfile.h"
 #include "app/CZelvoDoc.h"
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     static bool IsRegistration(const CCommandLineInfo& cmdInfo);
     // Registers or unregisters this program for the user; the exit status.
     static int ProcessRegistration(const CCommandLineInfo& cmdInfo);
+    // --help and --version answer on standard output, with no window system either.
+    static bool IsInformation(const CCommandLineInfo& cmdInfo);
+    static int PrintInformation(const CCommandLineInfo& cmdInfo, std::ostream& out);
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& cmdInfo);

@@ -33,7 +33,8 @@ public:
     // worker thread): takes the recording in, or reports why it cannot.
     int AdoptRecording(COpenedRecording recording);
     OpenError GetOpenError() const { return m_openError; }
-    // A sentence for a person: why the last open failed (and where, for a decode failure).
+    // A line for a person, in the interface language: the file and why the last open failed
+    // (and where, for a decode failure).
     const std::string& GetOpenErrorDetail() const { return m_strOpenErrorDetail; }
 
     int IsLoaded() const { return m_bLoaded; }
@@ -62,9 +63,7 @@ public:
 
 private:
     static std::string ChannelLabel(const MferAttributes* pAttr, int nChannel);
-    int FailOpen(OpenError error, const std::string& strDetail);
-    void ReportReadFailure();
-    void ReportDecodeFailure();
+    int FailOpen(OpenError error, const std::string& strPath, const std::string& strReason);
 
     std::string m_strFilePath;
     int m_bLoaded = 0;

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 
+#include <iostream>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     std::vector<std::string> astrArgs(argv + 1, argv + argc);
     CCommandLineInfo cmdInfo;
     cmdInfo.ParseCommandLine(astrArgs);
+    if (CZelvoApp::IsInformation(cmdInfo))
+        return CZelvoApp::PrintInformation(cmdInfo, std::cout);
     // Registering needs no display, so it runs where no window system is.
     if (CZelvoApp::IsRegistration(cmdInfo)) {
         QCoreApplication app(argc, argv);

@@ -41,20 +41,12 @@ std::string EncodingText(uint8_t byEncoding) {
 } // namespace
 
 AttributeField::NamedTexts CAttributeReport::SplitManufacturer(const std::string& manufacturer) {
-    static const char* const names[] = {"maker",        "model",  "modelVersion",
-                                        "serialNumber", "filter", "comment"};
+    static const char* const names[MFER_MANUFACTURER_FIELDS] = {"maker",        "model",  "modelVersion",
+                                                                "serialNumber", "filter", "comment"};
     AttributeField::NamedTexts fields;
-    size_t nStart = 0;
-    for (const char* pszName : names) {
-        if (nStart > manufacturer.size())
-            break;
-        const size_t nEnd = manufacturer.find('^', nStart);
-        const bool bLast = nEnd == std::string::npos || pszName == names[5];
-        fields.emplace_back(pszName, manufacturer.substr(nStart, bLast ? std::string::npos : nEnd - nStart));
-        if (bLast)
-            break;
-        nStart = nEnd + 1;
-    }
+    const std::vector<std::string> astrFields = SplitMferManufacturer(manufacturer);
+    for (size_t i = 0; i < astrFields.size(); ++i)
+        fields.emplace_back(names[i], astrFields[i]);
     return fields;
 }
 
@@ -67,7 +59,7 @@ std::string CAttributeReport::FormatTime(const MferTime& t) {
 
 std::vector<AttributeField> CAttributeReport::Describe(const MferAttributes& a) {
     const std::string charCode = MferFieldText(a.m_szCharCode);
-    auto text = [&](const auto& field) { return MferTextToUtf8(MferFieldText(field), charCode); };
+    auto text = [](const auto& field) { return MferTextToUtf8(MferFieldText(field)); };
     char version[32];
     std::snprintf(version, sizeof(version), "%d.%d.%d", a.m_abyVersion[0], a.m_abyVersion[1],
                   a.m_abyVersion[2]);

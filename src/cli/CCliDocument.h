@@ -12,6 +12,8 @@ public:
 
     // The exit status a failure leads to, or CLI_EXIT_OK when the file decoded.
     int Open(const std::string& strPath);
+    // The same for any document; its prompt has told why a file did not open.
+    static int OpenInto(CZelvoDoc& doc, const std::string& strPath);
     const CZelvoDoc& Doc() const { return m_doc; }
     CZelvoDoc& Doc() { return m_doc; }
 

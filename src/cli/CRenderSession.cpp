@@ -3,7 +3,6 @@
 #include "cli/CCliDocument.h"
 #include "cli/CCommandLine.h"
 #include "cli/CJsonWriter.h"
-#include "cli/CStderrProgress.h"
 #include "displays/longterm/CDetailEventScript.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CHeadlessDetailWindow.h"
@@ -35,13 +34,8 @@ CRenderSession::CRenderSession(const CRenderOptions& options)
 
 int CRenderSession::Open() {
     m_doc.SetPrompt(&m_prompt);
-    const auto pProgress = CStderrProgress::ForTerminal(m_options.strFile);
-    if (!m_doc.OnOpenDocument(m_options.strFile, pProgress.get())) {
-        if (m_doc.GetOpenError() == CZelvoDoc::OpenError::Read)
-            return CLI_EXIT_USAGE;
-        std::cerr << "zelvo-cli: " << m_options.strFile << ": " << m_doc.GetOpenErrorDetail() << '\n';
-        return CLI_EXIT_NOT_DECODED;
-    }
+    if (const int nStatus = CCliDocument::OpenInto(m_doc, m_options.strFile); nStatus != CLI_EXIT_OK)
+        return nStatus;
     m_pView = std::make_unique<CZelvoView>(m_doc, m_window, m_profile);
     m_doc.SetPrompt(&m_window);
     m_window.SetPaintHandler([this](CDC& dc) { m_pView->OnDraw(&dc); });

@@ -2,6 +2,11 @@
 #include "cli/CInfoCommand.h"
 #include "cli/CRenderCommand.h"
 #include "cli/CSamplesCommand.h"
+#include "cli/CStderrPrompt.h"
+#include "res/CResources.h"
+#include "res/LanguageId.h"
+
+#include "ZelvoVersion.h"
 
 #include <cstring>
 #include <iostream>
@@ -11,6 +16,7 @@
 namespace {
 
 constexpr const char* USAGE = R"(usage: zelvo-cli COMMAND FILE [options]
+       zelvo-cli --help | --version
 
 Commands:
   info FILE [--json]          frames, channels, attributes and events of a recording
@@ -20,8 +26,15 @@ Commands:
                               what the viewer draws, as an image or printed pages,
                               with a JSON report (zelvo-cli render --help)
 
+Messages follow the locale (LC_ALL, LC_MESSAGES, LANG): Japanese, Chinese or English.
 Exit status: 0 decoded, 1 the file does not decode, 2 usage or I/O error.
 )";
+
+// The messages in the language of the locale, from the same libraries as the desktop program's.
+void LoadLanguageResources() {
+    CStderrPrompt prompt("zelvo-cli");
+    CResources::LoadLanguageLibrary(SystemLanguageId(), prompt);
+}
 
 } // namespace
 
@@ -36,6 +49,11 @@ int main(int argc, char** argv) {
         std::cout << USAGE;
         return CLI_EXIT_OK;
     }
+    if (command == "--version") {
+        std::cout << "zelvo-cli " << ZELVO_VERSION << '\n';
+        return CLI_EXIT_OK;
+    }
+    LoadLanguageResources();
     if (command == "info")
         return CInfoCommand::Run(args);
     if (command == "samples")

@@ -110,6 +110,10 @@ int CMferFile::DecodeFrames(CMferDecodePace& pace) {
     return 1;
 }
 
+uint64_t CMferFile::GetMissingMegabytes() const {
+    return MegabytesOf(m_nMissingBytes);
+}
+
 std::string CMferFile::GetFailureReason() const {
     switch (m_failure) {
     case MferDecodeFailure::MalformedItem:
@@ -119,7 +123,7 @@ std::string CMferFile::GetFailureReason() const {
     case MferDecodeFailure::ChannelCount:
         return "channel count outside 0 to 128";
     case MferDecodeFailure::OutOfMemory:
-        return "not enough memory for the recording (" + std::to_string(MegabytesOf(m_nMissingBytes)) +
+        return "not enough memory for the recording (" + std::to_string(GetMissingMegabytes()) +
                " MB more were needed)";
     case MferDecodeFailure::Cancelled:
         return "the open was cancelled";

@@ -44,6 +44,8 @@ public:
     MferDecodeFailure GetFailure() const { return m_failure; }
     uint64_t GetFailureOffset() const { return m_nFailureOffset; }
     std::string GetFailureReason() const;
+    // After an OutOfMemory failure: the megabytes more that the recording needed.
+    uint64_t GetMissingMegabytes() const;
 
 private:
     void FreeFrames();

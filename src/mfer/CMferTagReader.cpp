@@ -1,7 +1,6 @@
 #include "mfer/CMferTagReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -9,14 +8,49 @@ namespace {
 
 constexpr uint8_t LONG_FORM_BIT = 0x80;
 
-// The decimal power of the sampling and resolution items, or false when it does not fit the
-// 32-bit field it is meant for.
-bool TruncatedFits(double value, int32_t& result) {
-    const double truncated = std::trunc(value);
-    if (!(truncated >= std::numeric_limits<int32_t>::min() &&
-          truncated <= std::numeric_limits<int32_t>::max()))
+// 10^18 is the largest power of ten an int64_t holds.
+constexpr int MAX_INT64_POWER_OF_TEN = 18;
+
+bool FitsInt32(int64_t nValue) {
+    return nValue >= std::numeric_limits<int32_t>::min() && nValue <= std::numeric_limits<int32_t>::max();
+}
+
+// The sampling and resolution items scale a mantissa by a power of ten. These compute the result
+// exactly in integers, truncated toward zero, and give false only when the result itself does not
+// fit the 32-bit field, however large the power alone is.
+
+// mantissa x 10^nPower.
+bool ScaledByPowerOfTen(uint32_t mantissa, int nPower, int32_t& result) {
+    int64_t nValue = mantissa;
+    for (; nPower > 0 && nValue != 0; --nPower) {
+        nValue *= 10;
+        if (!FitsInt32(nValue))
+            return false;
+    }
+    for (; nPower < 0 && nValue != 0; ++nPower)
+        nValue /= 10;
+    if (!FitsInt32(nValue))
         return false;
-    result = static_cast<int32_t>(truncated);
+    result = static_cast<int32_t>(nValue);
+    return true;
+}
+
+// 10^nPower / divisor, for a divisor that is not zero.
+bool PowerOfTenDividedBy(int nPower, uint32_t divisor, int32_t& result) {
+    if (nPower < 0) {
+        result = 0;
+        return true;
+    }
+    // Beyond 10^18 the quotient exceeds 10^19 / 2^32, more than 32 bits hold.
+    if (nPower > MAX_INT64_POWER_OF_TEN)
+        return false;
+    int64_t nPowerOfTen = 1;
+    for (int i = 0; i < nPower; ++i)
+        nPowerOfTen *= 10;
+    const int64_t nQuotient = nPowerOfTen / divisor;
+    if (!FitsInt32(nQuotient))
+        return false;
+    result = static_cast<int32_t>(nQuotient);
     return true;
 }
 
@@ -293,20 +327,16 @@ void CMferTagReader::ApplySamplingInterval(MferAttributes& attr) const {
     const uint8_t unit = m_pValue[0];
     const int exponent = static_cast<int8_t>(m_pValue[1]);
     const uint32_t mantissa = DecodeBytes(attr.m_nByteOrder, m_pValue + 2, m_nLength - 2);
-    int32_t power = 0;
+    int32_t interval = 0;
     switch (unit) {
     case 0: // a frequency in hertz; an item that cannot give an interval is skipped
-        if (mantissa != 0 && TruncatedFits(std::pow(10.0, 6 - exponent), power))
-            attr.m_nSamplingInterval = static_cast<int32_t>(static_cast<int64_t>(power) / mantissa);
-        break;
-    case 1: { // an interval in seconds
-        if (!TruncatedFits(std::pow(10.0, exponent + 6), power))
-            break;
-        int32_t interval = 0;
-        if (TruncatedFits(static_cast<double>(power) * mantissa, interval))
+        if (mantissa != 0 && PowerOfTenDividedBy(6 - exponent, mantissa, interval))
             attr.m_nSamplingInterval = interval;
         break;
-    }
+    case 1: // an interval in seconds
+        if (ScaledByPowerOfTen(mantissa, exponent + 6, interval))
+            attr.m_nSamplingInterval = interval;
+        break;
     default:
         attr.m_nSamplingInterval = static_cast<int32_t>(mantissa);
         break;
@@ -322,6 +352,6 @@ void CMferTagReader::ApplyResolution(MferAttributes& attr) const {
         return;
     }
     int32_t nanovolts = 0;
-    if (TruncatedFits(std::pow(10.0, exponent + 9) * mantissa, nanovolts))
+    if (ScaledByPowerOfTen(mantissa, exponent + 9, nanovolts))
         attr.m_nResolution = nanovolts;
 }

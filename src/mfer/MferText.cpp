@@ -1,16 +1,9 @@
 #include "mfer/MferText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iconv.h>
 
 namespace {
-
-bool NamesShiftJis(std::string charCode) {
-    std::transform(charCode.begin(), charCode.end(), charCode.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return charCode.find("SJIS") != std::string::npos || charCode.find("SHIFT") != std::string::npos;
-}
 
 bool ShiftJisToUtf8(const std::string& bytes, std::string& out) {
     iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -70,11 +63,22 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
-std::string MferTextToUtf8(const std::string& bytes, const std::string& charCode) {
-    std::string converted;
-    if (NamesShiftJis(charCode) && ShiftJisToUtf8(bytes, converted))
-        return converted;
+std::string MferTextToUtf8(const std::string& bytes) {
     if (IsValidUtf8(bytes))
         return bytes;
+    std::string converted;
+    if (ShiftJisToUtf8(bytes, converted))
+        return converted;
     return Latin1ToUtf8(bytes);
+}
+
+std::vector<std::string> SplitMferManufacturer(const std::string& strText) {
+    std::vector<std::string> astrFields;
+    size_t nStart = 0;
+    while (astrFields.size() < MFER_MANUFACTURER_FIELDS && nStart <= strText.size()) {
+        const size_t nEnd = std::min(strText.find('^', nStart), strText.size());
+        astrFields.push_back(strText.substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    return astrFields;
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,15 +24,17 @@ const CResourceSet*& ActiveSet() {
     return pSet;
 }
 
-std::string ProgramDirectory() {
+std::filesystem::path ProgramDirectory() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.parent_path().string();
+    return error ? std::filesystem::path() : exe.parent_path();
 }
 
-std::optional<CResourceSet> LoadFromDirectoryOrSearch(const std::string& strName,
-                                                      const std::string& strDirectory) {
-    if (!strDirectory.empty()) {
+std::optional<CResourceSet> LoadFromDirectoriesOrSearch(const std::string& strName,
+                                                        const std::vector<std::string>& astrDirectories) {
+    for (const std::string& strDirectory : astrDirectories) {
+        if (strDirectory.empty())
+            continue;
         if (auto set = CLanguageLibrary::Load((std::filesystem::path(strDirectory) / strName).string())) {
             return set;
         }
@@ -81,8 +84,13 @@ std::string CResources::LibraryNameForLanguage(unsigned nLanguageId) {
 
 bool CResources::LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt,
                                      const std::string& strDirectory) {
+    return LoadLanguageLibrary(nLanguageId, prompt, std::vector<std::string>{strDirectory});
+}
+
+bool CResources::LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt,
+                                     const std::vector<std::string>& astrDirectories) {
     const std::string strName = LibraryNameForLanguage(nLanguageId);
-    std::optional<CResourceSet> set = LoadFromDirectoryOrSearch(strName, strDirectory);
+    std::optional<CResourceSet> set = LoadFromDirectoriesOrSearch(strName, astrDirectories);
     UseBuiltIn();
     if (!set) {
         prompt.MessageBox(strName + g_szLoadErrorSuffix, *BuiltIn().FindString(AFX_IDS_APP_TITLE), MB_OK);
@@ -93,8 +101,13 @@ bool CResources::LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt,
     return true;
 }
 
+// An installed program keeps its libraries in <prefix>/lib/zelvo, beside <prefix>/bin.
 bool CResources::LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt) {
-    return LoadLanguageLibrary(nLanguageId, prompt, ProgramDirectory());
+    const std::filesystem::path directory = ProgramDirectory();
+    std::vector<std::string> astrDirectories;
+    if (!directory.empty())
+        astrDirectories = {directory.string(), (directory.parent_path() / "lib" / "zelvo").string()};
+    return LoadLanguageLibrary(nLanguageId, prompt, astrDirectories);
 }
 
 void CResources::UseBuiltIn() {

@@ -3,6 +3,7 @@
 #include "res/CResourceSet.h"
 
 #include <string>
+#include <vector>
 
 class IUserPrompt;
 
@@ -26,7 +27,10 @@ public:
     // "<name>  Load Error !" and keeps the built-in set. True when the library serves from now on.
     static bool LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt,
                                     const std::string& strDirectory);
-    // The same, from the directory of the running program.
+    // The same, trying each directory in turn.
+    static bool LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt,
+                                    const std::vector<std::string>& astrDirectories);
+    // The same, from the directory of the running program, then from its ../lib/zelvo.
     static bool LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt);
 
     static std::string LibraryNameForLanguage(unsigned nLanguageId);

@@ -16,9 +16,33 @@ enum : unsigned {
     IDS_BP_LAYOUT_EP = 112,
     IDS_COLOR_SET_CAPTION = 113,
     IDS_COLOR_CHOOSER_TITLE = 114,
-    IDS_FRAME_OF_FRAMES = 115,        // "%d" the shown frame from 1, "%d" the frame count
+    IDS_FRAME_OF_FRAMES = 115,         // "%d" the shown frame from 1, "%d" the frame count
     IDS_CHANNELS_NOT_SHOWN_FULL = 116, // "%d" channels left out, "%d" the frame's channels
     IDS_CHANNELS_NOT_SHOWN_UNIVERSAL = 117,
+    // Why a file did not open: a headline, then "<file>: <reason>" on the next line.
+    IDS_FILE_READ_FAILED = 160,
+    IDS_OPEN_FOLDER = 161,
+    IDS_OPEN_PERMISSION_DENIED = 162,
+    IDS_OPEN_NOT_FOUND = 163,
+    IDS_OPEN_NOT_REGULAR = 164,
+    IDS_OPEN_READ_ERROR = 166, // "%1" takes the system's reason
+    IDS_DECODE_MALFORMED_ITEM = 167,
+    IDS_DECODE_EMPTY_FRAME = 168,
+    IDS_DECODE_CHANNEL_COUNT = 169,
+    IDS_DECODE_TOO_MANY_FRAMES = 170,
+    IDS_DECODE_OUT_OF_MEMORY = 171, // "%1" takes the megabytes missing
+    IDS_DECODE_NO_RECORDING = 172,
+    IDS_FAILURE_AT_BYTE = 173,    // "%1" takes the reason, "%2" the byte offset
+    IDS_FAILURE_IN_FILE = 174,    // "%1" takes the file, "%2" the reason
+    IDS_PICTURE_UNREADABLE = 175, // "%1" takes the file
+    IDS_PICTURE_FILTER = 176,     // "%1" takes the patterns
+    IDS_OPEN_FILTER_RECORDINGS = 177,
+    IDS_OPEN_FILTER_ALL = 178,
+    // The EEG montage file's messages; the same words in every language, as the file's own are.
+    IDS_ENV_FILE_CAPTION = 179,
+    IDS_ENV_FILE_READ_ERROR = 180,   // "%1" takes the file
+    IDS_ENV_FILE_FORMAT_ERROR = 181, // "%1" takes the file
+    IDS_ENV_FILE_BLOCK_ERROR = 182,  // "%1" takes the line
     AFX_IDS_APP_TITLE = 57344,
     AFX_IDS_IDLEMESSAGE = 57345,
     AFX_IDP_PARSE_STRING_SIZE = 61716, // "%1" takes the limit

@@ -3,12 +3,20 @@
 #include "platform/IUserPrompt.h"
 
 #include "CMferWriter.h"
+#include "TestCaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace {
+
+constexpr uid_t NOBODY_UID = 65534;
 
 struct Message {
     std::string text;
@@ -32,9 +40,12 @@ public:
 class CZelvoDocTest : public testing::Test {
 protected:
     void SetUp() override {
+        // A table's case names its test "Test/Case": one folder all the same.
+        std::string strName = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(strName.begin(), strName.end(), '/', '-');
         m_dir = std::filesystem::temp_directory_path() /
                 ("zelvo-doc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+                 strName);
         std::filesystem::create_directories(m_dir);
         m_doc.SetPrompt(&m_prompt);
     }
@@ -72,16 +83,20 @@ TEST_F(CZelvoDocTest, OpensAndLabelsChannels) {
     EXPECT_EQ(m_doc.GetSamples(1, 62)[1], 3);
 }
 
-TEST_F(CZelvoDocTest, UndecodableFileShowsTheFormatMessageAndKeepsTheLoadedRecording) {
+// The headline stays the first line; the file, the reason and the byte offset follow.
+TEST_F(CZelvoDocTest, UndecodableFileSaysWhereAndKeepsTheLoadedRecording) {
     ASSERT_EQ(m_doc.OnOpenDocument(Write("ecg.mwf", TwoChannelEcg())), 1);
-    ASSERT_EQ(m_doc.OnOpenDocument(Write("bad.mwf", {0x08, 0x01, 0x01, 0x80, 0x00})), 0);
-    EXPECT_EQ(m_doc.IsLoaded(), 1);
-    EXPECT_EQ(m_doc.GetChannelLabel(0), "aVR");
-    EXPECT_EQ(m_doc.GetPathName(), (m_dir / "ecg.mwf").string());
+    const std::string strBad = Write("bad.mwf", {0x08, 0x01, 0x01, 0x80, 0x00});
+    ASSERT_EQ(m_doc.OnOpenDocument(strBad), 0);
     EXPECT_EQ(m_doc.GetOpenError(), CZelvoDoc::OpenError::Decode);
-    EXPECT_NE(m_doc.GetOpenErrorDetail().find("at byte 3"), std::string::npos);
+    EXPECT_EQ(m_doc.IsLoaded(), 1);
+    EXPECT_EQ(m_doc.GetPathName(), (m_dir / "ecg.mwf").string());
+    EXPECT_EQ(m_doc.GetSamples(1, 62)[1], 3);
+    const std::string strDetail =
+        strBad + ": 不正な項目 (長さが 0、またはファイルの終わりを越える長さ) (3 バイト目)";
+    EXPECT_EQ(m_doc.GetOpenErrorDetail(), strDetail);
     ASSERT_EQ(m_prompt.messages.size(), 1u);
-    EXPECT_EQ(m_prompt.messages[0].text, "ファイルフォーマットが異常です");
+    EXPECT_EQ(m_prompt.messages[0].text, "ファイルフォーマットが異常です\n" + strDetail);
     EXPECT_EQ(m_prompt.messages[0].caption, "ファイルオープンエラー");
     EXPECT_EQ(m_prompt.messages[0].style, MB_ICONSTOP | MB_OK);
     EXPECT_EQ(m_prompt.nWaitDepth, 0);
@@ -91,19 +106,71 @@ TEST_F(CZelvoDocTest, EmptyFileIsNotARecording) {
     EXPECT_EQ(m_doc.OnOpenDocument(Write("empty.mwf", {})), 0);
     EXPECT_EQ(m_doc.IsLoaded(), 0);
     ASSERT_EQ(m_prompt.messages.size(), 1u);
-    EXPECT_EQ(m_prompt.messages[0].text, "ファイルフォーマットが異常です");
+    EXPECT_EQ(m_prompt.messages[0].text, "ファイルフォーマットが異常です\n" + (m_dir / "empty.mwf").string() +
+                                             ": 波形の記録がありません");
 }
 
-TEST_F(CZelvoDocTest, UnreadableFileLeavesTheLoadedRecording) {
+struct UnreadableCase {
+    const char* m_pszName;
+    std::function<std::string(const std::filesystem::path& dir)> makePath;
+    const char* pszReason;
+};
+
+class CZelvoDocUnreadableTest : public CZelvoDocTest, public testing::WithParamInterface<UnreadableCase> {};
+
+// Each reason a file cannot be read has its own words, and the loaded recording stays.
+TEST_P(CZelvoDocUnreadableTest, SaysWhyAndKeepsTheLoadedRecording) {
     ASSERT_EQ(m_doc.OnOpenDocument(Write("ecg.mwf", TwoChannelEcg())), 1);
-    EXPECT_EQ(m_doc.OnOpenDocument((m_dir / "missing.mwf").string()), 0);
+    const std::string strPath = GetParam().makePath(m_dir);
+    EXPECT_EQ(m_doc.OnOpenDocument(strPath), 0);
     EXPECT_EQ(m_doc.GetOpenError(), CZelvoDoc::OpenError::Read);
     EXPECT_EQ(m_doc.IsLoaded(), 1);
     EXPECT_EQ(m_doc.GetChannelLabel(0), "aVR");
     ASSERT_EQ(m_prompt.messages.size(), 1u);
-    EXPECT_NE(m_prompt.messages[0].text.find("missing.mwf"), std::string::npos);
-    EXPECT_EQ(m_doc.OnOpenDocument(m_dir.string()), 0);
-    EXPECT_EQ(m_doc.GetOpenError(), CZelvoDoc::OpenError::Read);
+    EXPECT_EQ(m_prompt.messages[0].text,
+              std::string("ファイルを読み込めません\n") + strPath + ": " + GetParam().pszReason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, CZelvoDocUnreadableTest,
+                         testing::Values(UnreadableCase{"Missing",
+                                                        [](const std::filesystem::path& dir) {
+                                                            return (dir / "gone.mwf").string();
+                                                        },
+                                                        "見つかりません"},
+                                         UnreadableCase{"Folder",
+                                                        [](const std::filesystem::path& dir) {
+                                                            std::filesystem::create_directory(dir /
+                                                                                              "exports.mwf");
+                                                            return (dir / "exports.mwf").string();
+                                                        },
+                                                        "フォルダであり、記録ファイルではありません"},
+                                         UnreadableCase{"InsideAFile",
+                                                        [](const std::filesystem::path& dir) {
+                                                            CMferWriter().Raw({1}).WriteFile(
+                                                                (dir / "plain").string());
+                                                            return (dir / "plain" / "rec.mwf").string();
+                                                        },
+                                                        "見つかりません"}),
+                         TestCaseName());
+
+// Root reads every file, so the check drops to an ordinary user in a child process.
+TEST_F(CZelvoDocTest, FileWithoutReadPermissionIsDenied) {
+    const std::string strPath = Write("locked.mwf", TwoChannelEcg());
+    std::filesystem::permissions(strPath, std::filesystem::perms::none);
+    std::filesystem::permissions(m_dir, std::filesystem::perms::all);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(NOBODY_UID) != 0)
+                std::_Exit(2);
+            CZelvoDoc doc;
+            doc.SetPrompt(&m_prompt);
+            doc.OnOpenDocument(strPath);
+            const bool bDenied = m_prompt.messages.size() == 1 &&
+                                 m_prompt.messages[0].text ==
+                                     "ファイルを読み込めません\n" + strPath + ": アクセスが拒否されました";
+            std::_Exit(bDenied ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // Stops every decode at its first step.

@@ -1,4 +1,7 @@
 #include "CliTestFixture.h"
+#include "TestCaseName.h"
+
+#include "ZelvoVersion.h"
 
 #include <sys/wait.h>
 
@@ -9,8 +12,9 @@ namespace {
 class CliExitStatusTest : public CliTest {
 protected:
     // Runs the real program and returns its exit status; what it prints is kept in m_out.
-    int RunProgram(const std::string& arguments) {
-        const std::string command = std::string(ZELVO_CLI_PATH) + " " + arguments + " 2>/dev/null";
+    int RunProgram(const std::string& arguments, const std::string& strEnvironment = {},
+                   const char* pszOutput = " 2>/dev/null") {
+        const std::string command = strEnvironment + " " + ZELVO_CLI_PATH + " " + arguments + pszOutput;
         std::FILE* pPipe = popen(command.c_str(), "r");
         m_out.clear();
         char buffer[4096];
@@ -63,5 +67,47 @@ TEST_F(CliExitStatusTest, SamplesPrintNullSamplesAsTheFileHoldsThem) {
     EXPECT_EQ(RunProgram("samples " + Write("null.mwf", w)), 0);
     EXPECT_EQ(m_out, "index,ch0\n0,5\n1,-32768\n2,7\n");
 }
+
+TEST_F(CliExitStatusTest, VersionAndHelpNeedNoDisplay) {
+    EXPECT_EQ(RunProgram("--version", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0);
+    EXPECT_EQ(m_out, "zelvo-cli " ZELVO_VERSION "\n");
+    EXPECT_EQ(RunProgram("--help", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0);
+    EXPECT_EQ(m_out.rfind("usage: zelvo-cli", 0), 0u);
+}
+
+struct LocaleCase {
+    const char* m_pszName;
+    const char* pszLocale;
+    const char* pszFolder;
+    const char* pszDecode;
+};
+
+class CliLocaleTest : public CliExitStatusTest, public testing::WithParamInterface<LocaleCase> {};
+
+// Messages come from the language library the locale chooses, as the window's do; a folder is
+// a folder, and a bad file names its reason and byte.
+TEST_P(CliLocaleTest, MessagesFollowTheLocale) {
+    const std::string bad = Write("bad.mwf", CMferWriter().Raw({0x08, 0x01, 0x01, 0x80, 0x00}));
+    const std::string environment =
+        std::string("env -u LANGUAGE -u LC_MESSAGES LC_ALL=") + GetParam().pszLocale;
+    EXPECT_EQ(RunProgram("info " + m_dir.string(), environment, " 2>&1 >/dev/null"), 2);
+    EXPECT_NE(m_out.find(m_dir.string() + ": " + GetParam().pszFolder + "\n"), std::string::npos) << m_out;
+    EXPECT_EQ(m_out.find("Load Error"), std::string::npos) << m_out;
+    EXPECT_EQ(RunProgram("info " + bad, environment, " 2>&1 >/dev/null"), 1);
+    EXPECT_NE(m_out.find(bad + ": " + GetParam().pszDecode + "\n"), std::string::npos) << m_out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CliLocaleTest,
+    testing::Values(
+        LocaleCase{"C", "C", "a folder, not a recording",
+                   "malformed item (zero length, or a length that runs past the end of the file) at byte 3"},
+        LocaleCase{"English", "en_US.UTF-8", "a folder, not a recording",
+                   "malformed item (zero length, or a length that runs past the end of the file) at byte 3"},
+        LocaleCase{"Japanese", "ja_JP.UTF-8", "フォルダであり、記録ファイルではありません",
+                   "不正な項目 (長さが 0、またはファイルの終わりを越える長さ) (3 バイト目)"},
+        LocaleCase{"Chinese", "zh_CN.UTF-8", "这是文件夹，不是记录文件",
+                   "项目异常 (长度为 0，或长度超出文件末尾) (第 3 字节)"}),
+    TestCaseName());
 
 } // namespace

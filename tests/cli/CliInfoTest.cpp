@@ -65,9 +65,9 @@ TEST_F(CliInfoTest, UndecodableFileReportsWhereItFailed) {
     EXPECT_EQ(Run(CInfoCommand::Run, {Write("bad.mwf", w), "--json"}), 1);
     const QJsonObject info = Json();
     EXPECT_FALSE(info["loaded"].toBool());
-    EXPECT_NE(info["error"].toString().indexOf("at byte 6"), -1);
+    EXPECT_TRUE(info["error"].toString().endsWith(QStringLiteral("(6 バイト目)")));
     EXPECT_NE(m_err.find("ファイルフォーマットが異常です"), std::string::npos);
-    EXPECT_NE(m_err.find("at byte 6"), std::string::npos);
+    EXPECT_NE(m_err.find("(6 バイト目)"), std::string::npos);
 }
 
 TEST_F(CliInfoTest, TextReportForPeople) {
@@ -85,6 +85,17 @@ TEST_F(CliInfoTest, TextReportForPeople) {
          {"2000 µs (500 Hz)", "big-endian", "患者", "maker \"Acme\", model \"ECG-9\"",
           "2026-03-04T05:06:07.000", "aVF", "Events: 1", "code 920 (S) at sample 12"})
         EXPECT_NE(m_out.find(pszExpected), std::string::npos) << pszExpected << "\n" << m_out;
+}
+
+// The same text and the same six fields as the information dialog, whatever the code item says.
+TEST_F(CliInfoTest, ShiftJisUnderAsciiAndTheSixManufacturerFields) {
+    CMferWriter w;
+    w.Text(3, "ASCII").Text(23, "\x93\xfa\x96\x7b\x8c\xf5\x93\x64^m^v^s^f^c^7th").Waveform16({1});
+    ASSERT_EQ(Run(CInfoCommand::Run, {Write("f.mwf", w), "--json"}), 0) << m_err;
+    const QJsonObject fields = Json()["root"].toObject()["manufacturerFields"].toObject();
+    EXPECT_EQ(fields["maker"].toString(), QStringLiteral("日本光電"));
+    EXPECT_EQ(fields["comment"].toString(), QStringLiteral("c"));
+    EXPECT_EQ(Json()["root"].toObject()["manufacturer"].toString(), QStringLiteral("日本光電^m^v^s^f^c^7th"));
 }
 
 } // namespace

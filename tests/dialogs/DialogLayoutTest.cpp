@@ -6,6 +6,8 @@
 #include "res/CResources.h"
 #include "res/Resource.h"
 
+#include "ZelvoVersion.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -67,7 +69,7 @@ TEST_F(DialogLayoutTest, JapaneseTextsHaveAJapaneseFont) {
 TEST_F(DialogLayoutTest, AboutBoxShowsNameAndVersion) {
     CAboutDlg dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Zelvoのﾊﾞｰｼﾞｮﾝ情報");
-    EXPECT_EQ(dialog.GetDlgItemText(IDC_ABOUT_VERSION), "Zelvo Version 2.0.0β");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_ABOUT_VERSION), "Zelvo Version " ZELVO_VERSION);
     auto* pOk = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK));
     ASSERT_NE(pOk, nullptr);
     EXPECT_TRUE(pOk->isDefault());

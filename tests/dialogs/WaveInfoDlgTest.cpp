@@ -111,6 +111,26 @@ TEST(WaveInfoDlg, ShiftJisManufacturerIsDecodedBeforeItIsSplit) {
     EXPECT_EQ(fixture.m_dialog.m_strModel, "ECG");
 }
 
+// Exports label Shift-JIS text "ASCII" or not at all; the bytes decide, as in zelvo-cli info.
+TEST(WaveInfoDlg, ShiftJisMakerUnderAnAsciiCodeIsDecoded) {
+    WaveInfoFixture fixture("\x93\xfa\x96\x7b\x8c\xf5\x93\x64^ECG-9", {1, 2, 3}, true, "ASCII");
+    EXPECT_EQ(fixture.m_dialog.m_strMaker, "日本光電");
+    WaveInfoFixture untagged("\x93\xfa\x96\x7b\x8c\xf5\x93\x64^ECG-9");
+    EXPECT_EQ(untagged.m_dialog.GetDlgItemText(IDC_INFO_MAKER), "日本光電");
+}
+
+TEST(WaveInfoDlg, ValuesLongerThanTheirBoxShowFromTheirStart) {
+    WaveInfoFixture fixture(
+        "Maker of long-term recorders and resting ECG carts^M^1^S^0.05-150 Hz AC 50 Hz muscle 35 Hz",
+        {10, 10, 10});
+    for (const int nControl : {IDC_INFO_VERSION, IDC_INFO_MAKER, IDC_INFO_FILTER}) {
+        const auto* pEdit = qobject_cast<QLineEdit*>(fixture.m_dialog.GetDlgItem(nControl));
+        ASSERT_NE(pEdit, nullptr);
+        EXPECT_EQ(pEdit->cursorPosition(), 0) << nControl;
+    }
+    EXPECT_EQ(fixture.m_dialog.GetDlgItemText(IDC_INFO_VERSION), "10.10.10");
+}
+
 TEST(WaveInfoDlg, ReadBackRefusesAVersionLongerThanSix) {
     WaveInfoFixture fixture("Maker", {10, 10, 10});
     EXPECT_EQ(fixture.m_dialog.DoDataExchangeSave(), IDC_INFO_VERSION);

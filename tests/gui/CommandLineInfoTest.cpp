@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"RegServerMixedCase", {"/RegServer"}, E::AppRegister, "", "", false},
         CommandLineCase{"Unregister", {"-Unregister"}, E::AppUnregister, "", "", false},
         CommandLineCase{"Embedding", {"/Embedding"}, E::FileNew, "", "", true},
-        CommandLineCase{"FileThenSecondParamIgnored", {"a.mwf", "b.mwf"}, E::FileOpen, "a.mwf", "", false}),
+        CommandLineCase{"FileThenSecondParamIgnored", {"a.mwf", "b.mwf"}, E::FileOpen, "a.mwf", "", false},
+        CommandLineCase{"Help", {"--help"}, E::AppHelp, "", "", false},
+        CommandLineCase{"HelpIsNoFile", {"--help", "a.mwf"}, E::AppHelp, "a.mwf", "", false},
+        CommandLineCase{"Version", {"--version"}, E::AppVersion, "", "", false}),
     TestCaseName());
 
 } // namespace

@@ -10,18 +10,24 @@
 
 #include "CLongRecordingWriter.h"
 
+#include "ZelvoVersion.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -36,25 +42,101 @@ TEST_F(MainFrameTest, StartsOnTheFileOfTheCommandLine) {
     CMainFrame* pFrame = app.GetMainFrame();
     EXPECT_EQ(pFrame->windowTitle(), QStringLiteral("ecg12-resting.mwf - Zelvo"));
     EXPECT_TRUE(pFrame->isVisible());
+    // The window, the about box and the taskbar entry carry the program's icon.
+    EXPECT_FALSE(pFrame->windowIcon().isNull());
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 7);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("zelvo"));
     EXPECT_EQ(pFrame->GetView().GetCategory(), 1);
     ASSERT_EQ(recorder.GetModals().size(), 1u);
     EXPECT_EQ(recorder.GetModals()[0].strText, QStringLiteral("QuarnelResource_ENG.DLL  Load Error !"));
     pFrame->close();
 }
 
-TEST_F(MainFrameTest, UndecodableFileShowsTheFormatMessageAndEnds) {
-    const QString strBad = m_dir.filePath(QStringLiteral("bad.mwf"));
+QString WriteUndecodable(const QTemporaryDir& dir) {
+    const QString strBad = dir.filePath(QStringLiteral("bad.mwf"));
     QFile file(strBad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("0801018000"));
-    file.close();
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray::fromHex("0801018000"));
+    return strBad;
+}
+
+// A bad file named on the command line says why and leaves an empty window for the next one.
+TEST_F(MainFrameTest, UndecodableFileOnTheCommandLineLeavesAnEmptyWindow) {
+    const QString strBad = WriteUndecodable(m_dir);
     CModalRecorder recorder;
     CZelvoApp app;
-    EXPECT_FALSE(app.InitInstance({strBad.toStdString()}));
-    EXPECT_EQ(app.GetExitCode(), CZelvoApp::EXIT_FAILED);
+    ASSERT_TRUE(app.InitInstance({strBad.toStdString()}));
     ASSERT_EQ(recorder.GetModals().size(), 2u);
-    EXPECT_EQ(recorder.GetModals()[1].strText, QStringLiteral("ファイルフォーマットが異常です"));
+    const QStringList astrLines = recorder.GetModals()[1].strText.split('\n');
+    ASSERT_EQ(astrLines.size(), 2);
+    EXPECT_EQ(astrLines[0], QStringLiteral("ファイルフォーマットが異常です"));
+    EXPECT_TRUE(astrLines[1].startsWith(strBad + QStringLiteral(": ")));
+    EXPECT_TRUE(astrLines[1].endsWith(QStringLiteral("(3 バイト目)")));
     EXPECT_EQ(recorder.GetModals()[1].strTitle, QStringLiteral("ファイルオープンエラー"));
+    EXPECT_TRUE(app.GetMainFrame()->isVisible());
+    EXPECT_EQ(app.GetMainFrame()->windowTitle(), QStringLiteral("Zelvo"));
+    app.GetMainFrame()->close();
+}
+
+// File > Open, a recent file that is gone and a dropped folder all leave the recording on screen.
+TEST_F(MainFrameTest, FailedOpenKeepsTheRecordingOnScreen) {
+    ASSERT_TRUE(Open("ecg12-resting.mwf"));
+    const int nLayout = View().GetSettings()->m_nLayout;
+    CModalRecorder recorder;
+    EXPECT_FALSE(m_pFrame->OpenDocumentFile(WriteUndecodable(m_dir)));
+    m_pFrame->GetRecentFiles().Add(m_dir.filePath(QStringLiteral("gone.mwf")));
+    Trigger(ID_FILE_MRU_FILE1);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_dir.path())});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_pFrame.get(), &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_pFrame.get(), &drop);
+    ASSERT_EQ(recorder.GetModals().size(), 3u);
+    EXPECT_TRUE(recorder.GetModals()[1].strText.endsWith(QStringLiteral("gone.mwf: 見つかりません")));
+    EXPECT_TRUE(recorder.GetModals()[2].strText.endsWith(
+        QStringLiteral(": フォルダであり、記録ファイルではありません")));
+    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("ecg12-resting.mwf - Zelvo"));
+    EXPECT_EQ(View().GetCategory(), 1);
+    EXPECT_EQ(View().GetSettings()->m_nLayout, nLayout);
+    EXPECT_EQ(m_pFrame->GetRecentFiles().GetEntries().size(), 1);
+}
+
+TEST_F(MainFrameTest, OpensTheFirstOfSeveralFilesAndSaysTheRestAreIgnored) {
+    CModalRecorder recorder;
+    std::ostringstream err;
+    std::streambuf* pOldErr = std::cerr.rdbuf(err.rdbuf());
+    CZelvoApp app;
+    const bool bStarted = app.InitInstance({Sample("eeg.mwf").toStdString(), "second.mwf"});
+    std::cerr.rdbuf(pOldErr);
+    ASSERT_TRUE(bStarted);
+    EXPECT_EQ(app.GetMainFrame()->windowTitle(), QStringLiteral("eeg.mwf - Zelvo"));
+    EXPECT_EQ(err.str(), "zelvo: opens one recording at a time; \"second.mwf\" is ignored\n");
+    app.GetMainFrame()->close();
+}
+
+// Both answer on standard output where no window system is.
+TEST(ProgramInformation, HelpAndVersionNeedNoDisplay) {
+    for (const char* pszSwitch : {"--version", "--help"}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(pszName));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZELVO_PROGRAM), {QString::fromLatin1(pszSwitch)});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString strOut = QString::fromUtf8(program.readAllStandardOutput());
+        if (QByteArray(pszSwitch) == "--version")
+            EXPECT_EQ(strOut, QStringLiteral("zelvo " ZELVO_VERSION "\n"));
+        else
+            EXPECT_TRUE(strOut.startsWith(QStringLiteral("usage: zelvo [FILE.mwf]"))) << strOut.toStdString();
+    }
+}
+
+TEST_F(MainFrameTest, OpenDialogOffersRecordingsInEitherCaseAndAllFiles) {
+    EXPECT_EQ(CMainFrame::DocumentFilter(), QStringLiteral("MFER 記録 (*.mwf *.MWF);;すべてのファイル (*)"));
 }
 
 // The window keeps its recording while another opens, and when that one is stopped or fails.

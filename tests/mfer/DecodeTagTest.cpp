@@ -36,6 +36,9 @@ struct ScaledCase {
     int8_t nExponent;
     uint32_t nMantissa;
     int32_t nExpected;
+
+    // Two bytes, as devices write small mantissas, or four where the value needs them.
+    int MantissaBytes() const { return nMantissa > 0xFFFF ? 4 : 2; }
 };
 
 class SamplingIntervalTest : public testing::TestWithParam<ScaledCase> {};
@@ -43,7 +46,7 @@ class SamplingIntervalTest : public testing::TestWithParam<ScaledCase> {};
 TEST_P(SamplingIntervalTest, ConvertsToMicroseconds) {
     const ScaledCase& c = GetParam();
     EXPECT_EQ(Apply([&](CMferWriter& w) {
-                  w.SamplingInterval(c.byUnit, c.nExponent, c.nMantissa);
+                  w.SamplingInterval(c.byUnit, c.nExponent, c.nMantissa, c.MantissaBytes());
               }).m_nSamplingInterval,
               c.nExpected);
 }
@@ -53,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Items, SamplingIntervalTest,
                                          ScaledCase{0, 0, 1000, 1000}, ScaledCase{1, -3, 2, 2000},
                                          ScaledCase{1, -6, 250, 250}, ScaledCase{1, -7, 5, 0},
                                          ScaledCase{2, 0, 7, 7},
+                                         // The power alone overflows 32 bits, the interval fits.
+                                         ScaledCase{0, -4, 5000000, 2000}, ScaledCase{0, -6, 360000000, 2777},
+                                         ScaledCase{1, -9, 2000000, 2000},
                                          // No interval follows from these: the item is skipped.
                                          ScaledCase{0, 0, 0, 1000}, ScaledCase{0, -100, 1, 1000},
                                          ScaledCase{1, 100, 1, 1000}, ScaledCase{1, 3, 60000, 1000}));
@@ -61,14 +67,17 @@ class ResolutionTest : public testing::TestWithParam<ScaledCase> {};
 
 TEST_P(ResolutionTest, ConvertsToNanovolts) {
     const ScaledCase& c = GetParam();
-    EXPECT_EQ(Apply([&](CMferWriter& w) { w.Resolution(c.byUnit, c.nExponent, c.nMantissa); }).m_nResolution,
+    EXPECT_EQ(Apply([&](CMferWriter& w) {
+                  w.Resolution(c.byUnit, c.nExponent, c.nMantissa, c.MantissaBytes());
+              }).m_nResolution,
               c.nExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ResolutionTest,
                          testing::Values(ScaledCase{0, -6, 5, 5000}, ScaledCase{0, -9, 1, 1},
                                          ScaledCase{0, -7, 25, 2500}, ScaledCase{3, 0, 100, 100},
-                                         ScaledCase{0, 100, 1, 1250}));
+                                         ScaledCase{0, -12, 5000000, 5000},
+                                         ScaledCase{0, -15, 2500000000u, 2500}, ScaledCase{0, 100, 1, 1250}));
 
 TEST(DecodeTagTest, WaveformTypeFromOneOrTwoBytes) {
     EXPECT_EQ(Apply({0x08, 0x01, 0x14}).m_wWaveformType, 20);

@@ -3,6 +3,8 @@
 #include "res/CStringTable.h"
 #include "res/Resource.h"
 
+#include "ZelvoVersion.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,7 +183,7 @@ TEST(BuiltInResources, AboutDialogTemplate) {
     const DialogTemplate* pDialog = BuiltIn().FindDialog(IDD_ABOUTBOX);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->strCaption, "Zelvoのﾊﾞｰｼﾞｮﾝ情報");
-    EXPECT_EQ(pDialog->FindControl(IDC_ABOUT_VERSION)->strText, "Zelvo Version 2.0.0β");
+    EXPECT_EQ(pDialog->FindControl(IDC_ABOUT_VERSION)->strText, "Zelvo Version " ZELVO_VERSION);
     EXPECT_EQ(pDialog->FindControl(IDOK)->x, 178);
     EXPECT_EQ(pDialog->FindControl(IDC_STATIC)->nImageId, IDR_MAINFRAME);
 }

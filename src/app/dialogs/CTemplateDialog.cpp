@@ -196,6 +196,8 @@ void CTemplateDialog::SetDlgItemText(int nId, const std::string& strText) {
     const QString text = QString::fromStdString(strText);
     if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget)) {
         pEdit->setText(text);
+        // A value longer than its box shows from its start, as people read it.
+        pEdit->setCursorPosition(0);
     } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pWidget)) {
         pText->setPlainText(text);
     } else if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {

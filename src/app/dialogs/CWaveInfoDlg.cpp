@@ -4,6 +4,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferText.h"
 #include "res/CResources.h"
+#include "res/CStringTable.h"
 #include "res/Resource.h"
 #include "view/CZelvoView.h"
 
@@ -15,11 +16,6 @@
 #include <span>
 
 namespace {
-
-constexpr char g_chFieldSeparator = '^';
-
-// AFX_IDP_PARSE_STRING_SIZE's "%1": the control's limit.
-constexpr const char* g_szLimitPlaceholder = "%1";
 
 struct InfoField {
     int nControl;
@@ -88,15 +84,11 @@ const MferAttributes& CWaveInfoDlg::ShownAttributes(const CZelvoView& view) {
 void CWaveInfoDlg::FillFromAttributes(const MferAttributes& attr) {
     m_strVersion = FormatVersion(attr.m_abyVersion);
     // Decoded before splitting: a '^' byte can be the second half of a Shift-JIS character.
-    const std::string strText =
-        MferTextToUtf8(MferFieldText(attr.m_szManufacturer), MferFieldText(attr.m_szCharCode));
-    size_t nField = 0;
-    size_t nStart = 0;
-    while (nField < g_aManufacturerFields.size() && nStart <= strText.size()) {
-        const size_t nEnd = std::min(strText.find(g_chFieldSeparator, nStart), strText.size());
-        this->*g_aManufacturerFields[nField++].pMember = strText.substr(nStart, nEnd - nStart);
-        nStart = nEnd + 1;
-    }
+    const std::vector<std::string> astrFields =
+        SplitMferManufacturer(MferTextToUtf8(MferFieldText(attr.m_szManufacturer)));
+    for (size_t nField = 0; nField < g_aManufacturerFields.size(); ++nField)
+        this->*g_aManufacturerFields[nField].pMember =
+            nField < astrFields.size() ? astrFields[nField] : std::string();
 }
 
 void CWaveInfoDlg::DoDataExchangeLoad() {
@@ -125,9 +117,10 @@ void CWaveInfoDlg::OnOK() {
     const InfoField& field =
         *std::find_if(g_aFields.begin(), g_aFields.end(),
                       [nOverlong](const InfoField& f) { return f.nControl == nOverlong; });
-    QString strMessage = QString::fromStdString(CResources::LoadString(AFX_IDP_PARSE_STRING_SIZE));
-    strMessage.replace(QString::fromLatin1(g_szLimitPlaceholder), QString::number(field.nMaxChars));
-    QMessageBox::warning(this, QString::fromStdString(CResources::LoadString(AFX_IDS_APP_TITLE)), strMessage);
+    const std::string strMessage =
+        CStringTable::Format(AFX_IDP_PARSE_STRING_SIZE, {std::to_string(field.nMaxChars)});
+    QMessageBox::warning(this, QString::fromStdString(CResources::LoadString(AFX_IDS_APP_TITLE)),
+                         QString::fromStdString(strMessage));
     GetDlgItem(nOverlong)->setFocus();
 }
 

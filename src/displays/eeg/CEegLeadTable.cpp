@@ -4,6 +4,7 @@
 #include "displays/eeg/EegElectrode.h"
 #include "displays/eeg/TokenizeLine.h"
 #include "platform/IUserPrompt.h"
+#include "res/CStringTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +16,6 @@ namespace {
 constexpr int g_nTableRows = g_nEegLeadBlocks * g_nEegLeadRowsPerBlock;
 constexpr int g_nLeadTableFields = 3;
 constexpr const char* g_pszLeadTableDelimiters = ",\t\n\r\"";
-constexpr const char* g_pszEnvFileCaption = "Env File";
 
 // FP1, FP2, F3, F4, C3, C4, P3, P4, O1, O2, F7, F8, T3, T4, T5, T6, each against the
 // ear electrode of its side.
@@ -30,8 +30,8 @@ std::string BlockName(int nBlock) {
     return szName;
 }
 
-void ShowEnvFileMessage(IUserPrompt& prompt, const std::string& strText) {
-    prompt.MessageBox(strText, g_pszEnvFileCaption, MB_OK);
+void ShowEnvFileMessage(IUserPrompt& prompt, unsigned nId, const std::string& strArg) {
+    prompt.MessageBox(CStringTable::Format(nId, {strArg}), CStringTable::Load(IDS_ENV_FILE_CAPTION), MB_OK);
 }
 
 } // namespace
@@ -78,17 +78,17 @@ bool CEegLeadTable::ReadLeadTable(const std::string& strPath, IUserPrompt& promp
                 // Only complete blocks from the first one on make a montage.
                 return nBlock > 0;
             case CTextLineReader::ReadResult::Error:
-                ShowEnvFileMessage(prompt, strPath + " File Read error");
+                ShowEnvFileMessage(prompt, IDS_ENV_FILE_READ_ERROR, strPath);
                 return false;
             case CTextLineReader::ReadResult::Line:
                 break;
             }
             if (TokenizeLine(strLine, astrFields, g_pszLeadTableDelimiters) != g_nLeadTableFields) {
-                ShowEnvFileMessage(prompt, strPath + " File format error");
+                ShowEnvFileMessage(prompt, IDS_ENV_FILE_FORMAT_ERROR, strPath);
                 return false;
             }
             if (astrFields[0] != strBlockName) {
-                ShowEnvFileMessage(prompt, "File format error  \n" + strLine);
+                ShowEnvFileMessage(prompt, IDS_ENV_FILE_BLOCK_ERROR, strLine);
                 return false;
             }
             anRow = {ElectrodeCodeFromName(astrFields[1]), ElectrodeCodeFromName(astrFields[2])};

@@ -3,6 +3,8 @@
 #include "res/LanguageTexts.h"
 #include "res/Resource.h"
 
+#include "ZelvoVersion.h"
+
 // Simplified Chinese, for the People's Republic of China.
 const LanguageTexts& ChineseTexts() {
     static const LanguageTexts texts{
@@ -25,6 +27,28 @@ const LanguageTexts& ChineseTexts() {
             {IDS_CHANNELS_NOT_SHOWN_UNIVERSAL, "%d / %d 个通道未显示: 视图 > 通用显示"},
             {ID_NEXT_FRAME, "显示记录的下一帧\n下一帧"},
             {ID_PREVIOUS_FRAME, "显示记录的上一帧\n上一帧"},
+            {IDS_FILE_READ_FAILED, "无法读取文件"},
+            {IDS_OPEN_FOLDER, "这是文件夹，不是记录文件"},
+            {IDS_OPEN_PERMISSION_DENIED, "权限被拒绝"},
+            {IDS_OPEN_NOT_FOUND, "找不到文件"},
+            {IDS_OPEN_NOT_REGULAR, "不是普通文件"},
+            {IDS_OPEN_READ_ERROR, "读取错误 (%1)"},
+            {IDS_DECODE_MALFORMED_ITEM, "项目异常 (长度为 0，或长度超出文件末尾)"},
+            {IDS_DECODE_EMPTY_FRAME, "应为帧开始的位置出现结束标记"},
+            {IDS_DECODE_CHANNEL_COUNT, "通道数超出 0 到 128 的范围"},
+            {IDS_DECODE_TOO_MANY_FRAMES, "帧数超过 128"},
+            {IDS_DECODE_OUT_OF_MEMORY, "内存不足，无法读取记录 (还需要 %1 MB)"},
+            {IDS_DECODE_NO_RECORDING, "文件中没有波形记录"},
+            {IDS_FAILURE_AT_BYTE, "%1 (第 %2 字节)"},
+            {IDS_FAILURE_IN_FILE, "%1: %2"},
+            {IDS_PICTURE_UNREADABLE, "无法读取图片: %1"},
+            {IDS_PICTURE_FILTER, "图片 (%1)"},
+            {IDS_OPEN_FILTER_RECORDINGS, "MFER 记录 (*.mwf *.MWF)"},
+            {IDS_OPEN_FILTER_ALL, "所有文件 (*)"},
+            {IDS_ENV_FILE_CAPTION, "Env File"},
+            {IDS_ENV_FILE_READ_ERROR, "%1 File Read error"},
+            {IDS_ENV_FILE_FORMAT_ERROR, "%1 File format error"},
+            {IDS_ENV_FILE_BLOCK_ERROR, "File format error  \n%1"},
             {IDR_MAINFRAME, "Zelvo\n\nZelvo\nZelvo 文件 (*.mwf)\n.mwf\nZelvo.Document\nZelvo Document"},
             {AFX_IDS_APP_TITLE, "Zelvo"},
             {AFX_IDS_IDLEMESSAGE, "就绪"},
@@ -140,7 +164,7 @@ const LanguageTexts& ChineseTexts() {
         },
         {
             {{IDD_ABOUTBOX, 0}, "关于 Zelvo"},
-            {{IDD_ABOUTBOX, IDC_ABOUT_VERSION}, "Zelvo Version 2.0.0β"},
+            {{IDD_ABOUTBOX, IDC_ABOUT_VERSION}, "Zelvo Version " ZELVO_VERSION},
             {{IDD_ABOUTBOX, IDC_ABOUT_NOTE}, "MFER 波形查看器"},
             {{IDD_ABOUTBOX, IDOK}, "确定"},
             {{IDD_COLOR_SET, IDC_COLOR_ECG_LABEL}, "心电图显示："},

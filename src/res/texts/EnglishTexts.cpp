@@ -3,6 +3,8 @@
 #include "res/LanguageTexts.h"
 #include "res/Resource.h"
 
+#include "ZelvoVersion.h"
+
 // English, for every language without a library of its own.
 const LanguageTexts& EnglishTexts() {
     static const LanguageTexts texts{
@@ -22,10 +24,34 @@ const LanguageTexts& EnglishTexts() {
             {IDS_COLOR_SET_CAPTION, "Display Colors"},
             {IDS_COLOR_CHOOSER_TITLE, "Choose Waveform Color"},
             {IDS_FRAME_OF_FRAMES, "Frame %d of %d"},
-            {IDS_CHANNELS_NOT_SHOWN_FULL, "%d of %d channels not shown: View > Waveform Display > Full Display"},
+            {IDS_CHANNELS_NOT_SHOWN_FULL,
+             "%d of %d channels not shown: View > Waveform Display > Full Display"},
             {IDS_CHANNELS_NOT_SHOWN_UNIVERSAL, "%d of %d channels not shown: View > Universal Display"},
             {ID_NEXT_FRAME, "Show the next frame of the recording\nNext Frame"},
             {ID_PREVIOUS_FRAME, "Show the previous frame of the recording\nPrevious Frame"},
+            {IDS_FILE_READ_FAILED, "The file cannot be read."},
+            {IDS_OPEN_FOLDER, "a folder, not a recording"},
+            {IDS_OPEN_PERMISSION_DENIED, "permission denied"},
+            {IDS_OPEN_NOT_FOUND, "not found"},
+            {IDS_OPEN_NOT_REGULAR, "not a regular file"},
+            {IDS_OPEN_READ_ERROR, "read error (%1)"},
+            {IDS_DECODE_MALFORMED_ITEM,
+             "malformed item (zero length, or a length that runs past the end of the file)"},
+            {IDS_DECODE_EMPTY_FRAME, "end mark where a frame should begin"},
+            {IDS_DECODE_CHANNEL_COUNT, "channel count outside 0 to 128"},
+            {IDS_DECODE_TOO_MANY_FRAMES, "more than 128 frames"},
+            {IDS_DECODE_OUT_OF_MEMORY, "not enough memory for the recording (%1 MB more were needed)"},
+            {IDS_DECODE_NO_RECORDING, "the file holds no recording"},
+            {IDS_FAILURE_AT_BYTE, "%1 at byte %2"},
+            {IDS_FAILURE_IN_FILE, "%1: %2"},
+            {IDS_PICTURE_UNREADABLE, "The picture could not be read: %1"},
+            {IDS_PICTURE_FILTER, "Pictures (%1)"},
+            {IDS_OPEN_FILTER_RECORDINGS, "MFER recordings (*.mwf *.MWF)"},
+            {IDS_OPEN_FILTER_ALL, "All files (*)"},
+            {IDS_ENV_FILE_CAPTION, "Env File"},
+            {IDS_ENV_FILE_READ_ERROR, "%1 File Read error"},
+            {IDS_ENV_FILE_FORMAT_ERROR, "%1 File format error"},
+            {IDS_ENV_FILE_BLOCK_ERROR, "File format error  \n%1"},
             {IDR_MAINFRAME, "Zelvo\n\nZelvo\nZelvo Files (*.mwf)\n.mwf\nZelvo.Document\nZelvo Document"},
             {AFX_IDS_APP_TITLE, "Zelvo"},
             {AFX_IDS_IDLEMESSAGE, "Ready"},
@@ -142,7 +168,7 @@ const LanguageTexts& EnglishTexts() {
         },
         {
             {{IDD_ABOUTBOX, 0}, "About Zelvo"},
-            {{IDD_ABOUTBOX, IDC_ABOUT_VERSION}, "Zelvo Version 2.0.0β"},
+            {{IDD_ABOUTBOX, IDC_ABOUT_VERSION}, "Zelvo Version " ZELVO_VERSION},
             {{IDD_ABOUTBOX, IDC_ABOUT_NOTE}, "MFER waveform viewer"},
             {{IDD_ABOUTBOX, IDOK}, "OK"},
             {{IDD_COLOR_SET, IDC_COLOR_ECG_LABEL}, "ECG display:"},

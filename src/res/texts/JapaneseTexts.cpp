@@ -3,6 +3,8 @@
 #include "res/LanguageTexts.h"
 #include "res/Resource.h"
 
+#include "ZelvoVersion.h"
+
 // The program's own texts: the built-in resources and the Japanese library.
 const LanguageTexts& JapaneseTexts() {
     static const LanguageTexts texts{
@@ -26,6 +28,28 @@ const LanguageTexts& JapaneseTexts() {
             {IDS_CHANNELS_NOT_SHOWN_UNIVERSAL, "%d / %d チャネルは表示されていません: 表示 > ﾕﾆﾊﾞｰｻﾙ表示"},
             {ID_NEXT_FRAME, "記録の次のフレームを表示\n次のフレーム"},
             {ID_PREVIOUS_FRAME, "記録の前のフレームを表示\n前のフレーム"},
+            {IDS_FILE_READ_FAILED, "ファイルを読み込めません"},
+            {IDS_OPEN_FOLDER, "フォルダであり、記録ファイルではありません"},
+            {IDS_OPEN_PERMISSION_DENIED, "アクセスが拒否されました"},
+            {IDS_OPEN_NOT_FOUND, "見つかりません"},
+            {IDS_OPEN_NOT_REGULAR, "通常のファイルではありません"},
+            {IDS_OPEN_READ_ERROR, "読み込みエラー (%1)"},
+            {IDS_DECODE_MALFORMED_ITEM, "不正な項目 (長さが 0、またはファイルの終わりを越える長さ)"},
+            {IDS_DECODE_EMPTY_FRAME, "フレームの始まるべき位置に終了マークがあります"},
+            {IDS_DECODE_CHANNEL_COUNT, "チャネル数が 0～128 の範囲外です"},
+            {IDS_DECODE_TOO_MANY_FRAMES, "フレームが 128 を超えています"},
+            {IDS_DECODE_OUT_OF_MEMORY, "記録を読み込むメモリが足りません (あと %1 MB 必要です)"},
+            {IDS_DECODE_NO_RECORDING, "波形の記録がありません"},
+            {IDS_FAILURE_AT_BYTE, "%1 (%2 バイト目)"},
+            {IDS_FAILURE_IN_FILE, "%1: %2"},
+            {IDS_PICTURE_UNREADABLE, "画像を読み込めません: %1"},
+            {IDS_PICTURE_FILTER, "画像 (%1)"},
+            {IDS_OPEN_FILTER_RECORDINGS, "MFER 記録 (*.mwf *.MWF)"},
+            {IDS_OPEN_FILTER_ALL, "すべてのファイル (*)"},
+            {IDS_ENV_FILE_CAPTION, "Env File"},
+            {IDS_ENV_FILE_READ_ERROR, "%1 File Read error"},
+            {IDS_ENV_FILE_FORMAT_ERROR, "%1 File format error"},
+            {IDS_ENV_FILE_BLOCK_ERROR, "File format error  \n%1"},
             {IDR_MAINFRAME, "Zelvo\n\nZelvo\nZelvo ﾌｧｲﾙ (*.mwf)\n.mwf\nZelvo.Document\nZelvo Document"},
             {AFX_IDS_APP_TITLE, "Zelvo"},
             {AFX_IDS_IDLEMESSAGE, "ﾚﾃﾞｨ"},
@@ -141,7 +165,7 @@ const LanguageTexts& JapaneseTexts() {
         },
         {
             {{IDD_ABOUTBOX, 0}, "Zelvoのﾊﾞｰｼﾞｮﾝ情報"},
-            {{IDD_ABOUTBOX, IDC_ABOUT_VERSION}, "Zelvo Version 2.0.0β"},
+            {{IDD_ABOUTBOX, IDC_ABOUT_VERSION}, "Zelvo Version " ZELVO_VERSION},
             {{IDD_ABOUTBOX, IDC_ABOUT_NOTE}, "MFER 波形ビューア"},
             {{IDD_ABOUTBOX, IDOK}, "OK"},
             {{IDD_COLOR_SET, IDC_COLOR_ECG_LABEL}, "心電図表示："},

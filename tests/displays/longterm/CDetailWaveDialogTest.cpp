@@ -6,6 +6,8 @@
 #include "mfer/MferAttributes.h"
 #include "platform/CHeadlessViewWindow.h"
 #include "platform/CMemoryProfile.h"
+#include "res/CResources.h"
+#include "res/LanguageId.h"
 #include "view/CZelvoView.h"
 
 #include "LongTermRecording.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +71,34 @@ TEST_F(DetailWaveDialogTest, OpensWithItsCaptionPaperSizeAndScrollBar) {
     EXPECT_EQ(dialog.GetScrollBar()->value(), 3000);
     const QImage shown = dialog.GetPaper()->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(4, 13)), QColor(255, 220, 128)) << "the paper reaches the screen";
+}
+
+// The caption and the menu come from the language library, as the main window's do.
+TEST_F(DetailWaveDialogTest, CaptionAndMenuFollowTheInterfaceLanguage) {
+    CHeadlessViewWindow prompt{CSize(10, 10)};
+    ASSERT_TRUE(CResources::LoadLanguageLibrary(LANG_ID_ENGLISH_US, prompt, ZELVO_RESOURCE_LIBRARY_DIR));
+    CDetailWaveDialog dialog(*m_pWnd);
+    CResources::UseBuiltIn();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Detail Waveform"));
+    EXPECT_EQ(dialog.GetCommandAction(ID_DETAIL_MEASURE_VALUE)->text(), QStringLiteral("Measure\tAlt+1"));
+    EXPECT_EQ(dialog.GetCommandAction(ID_DETAIL_CLOSE)->text(), QStringLiteral("Close &Window"));
+}
+
+// "Line right" stays clickable: the resize grip is beside the scroll bar, not over its arrow.
+TEST_F(DetailWaveDialogTest, ResizeGripLeavesTheScrollBarsRightArrowFree) {
+    CDetailWaveDialog dialog(*m_pWnd);
+    m_pWnd->OnInitDialog();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QSizeGrip* pGrip = dialog.findChild<QSizeGrip*>();
+    ASSERT_NE(pGrip, nullptr);
+    EXPECT_TRUE(pGrip->isVisible());
+    const QRect rcBar = dialog.GetScrollBar()->geometry();
+    EXPECT_FALSE(pGrip->geometry().intersects(rcBar));
+    const int nValue = dialog.GetScrollBar()->value();
+    QTest::mouseClick(dialog.GetScrollBar(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rcBar.width() - 3, rcBar.height() / 2));
+    EXPECT_GT(dialog.GetScrollBar()->value(), nValue);
 }
 
 TEST_F(DetailWaveDialogTest, ScrollBarActionsMoveTheWindowAndTheBarShowsWhereItIs) {
