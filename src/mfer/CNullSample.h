@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 struct MferAttributes;
 
@@ -20,3 +22,7 @@ private:
     bool m_bStated = false;
     int16_t m_nValue = 0;
 };
+
+// The lowest and highest sample in [pFirst, pEnd) that hold data; none when every one is null.
+std::optional<std::pair<int16_t, int16_t>> DataExtremes(const int16_t* pFirst, const int16_t* pEnd,
+                                                        const CNullSample& null);

@@ -361,9 +361,12 @@ void CEcg12Renderer::DrawValueMarks(CDC* pDC) {
 void CEcg12Renderer::DrawValueMark(CDC* pDC, int nSample, int x) {
     const uint16_t wLeadCode = LeadCodeOfRow(m_nMeasureRow);
     const int32_t nResolution = ScalingAttributes(wLeadCode)->m_nResolution;
-    const int y = RowBaseline() - ScaleSample(LeadSample(wLeadCode, nSample), nResolution);
-    pDC->MoveTo(m_rcExtent.right, y);
-    pDC->LineTo(0, y);
+    // A point without data has no value to mark: only its time is marked.
+    if (const std::optional<int16_t> nValue = LeadValue(wLeadCode, nSample)) {
+        const int y = RowBaseline() - ScaleSample(*nValue, nResolution);
+        pDC->MoveTo(m_rcExtent.right, y);
+        pDC->LineTo(0, y);
+    }
     pDC->MoveTo(x, m_rcExtent.bottom);
     pDC->LineTo(x, 0);
 }
@@ -372,15 +375,20 @@ void CEcg12Renderer::DrawValueMark(CDC* pDC, int nSample, int x) {
 
 std::string CEcg12Renderer::ValueLabel(int sx, int sy) const {
     const uint16_t wLeadCode = LeadCodeOfRow(m_nMeasureRow);
-    const int a = LeadSample(wLeadCode, m_nFirstSample);
-    const int b = LeadSample(wLeadCode, SampleAt(sx, sy));
-    // The lead's own resolution, as its trace and the value marks are scaled.
-    const double dMillivolts =
-        static_cast<double>(static_cast<int64_t>(b - a) * ScalingAttributes(wLeadCode)->m_nResolution) *
-        static_cast<double>(MV_PER_NV);
+    const std::optional<int16_t> a = LeadValue(wLeadCode, m_nFirstSample);
+    const std::optional<int16_t> b = LeadValue(wLeadCode, SampleAt(sx, sy));
     const int nMs =
         static_cast<int>(std::abs(static_cast<int64_t>(sx) - m_ptFirst.x) * MS_PER_MM / m_nPixelsPerMm);
     char szText[128];
+    if (!a || !b) {
+        // Either point lies where the recording holds no data: the time still reads, the amplitude not.
+        std::snprintf(szText, sizeof szText, "[%s] --.--mV %3.1d ms ", LeadName(wLeadCode).c_str(), nMs);
+        return szText;
+    }
+    // The lead's own resolution, as its trace and the value marks are scaled.
+    const double dMillivolts =
+        static_cast<double>(static_cast<int64_t>(*b - *a) * ScalingAttributes(wLeadCode)->m_nResolution) *
+        static_cast<double>(MV_PER_NV);
     std::snprintf(szText, sizeof szText, "[%s] %1.2fmV %3.1d ms ", LeadName(wLeadCode).c_str(), dMillivolts,
                   nMs);
     return szText;

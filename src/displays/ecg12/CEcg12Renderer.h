@@ -107,7 +107,8 @@ private:
     const MferAttributes* ScalingAttributes(uint16_t wLeadCode) const;
     std::optional<SSampleArray> ChannelSamples(uint16_t wLeadCode) const;
     CLeadSource ResolveLead(uint16_t wLeadCode) const;
-    int16_t LeadSample(uint16_t wLeadCode, int64_t nIndex) const;
+    // The lead's sample; none where the recording holds no data for it.
+    std::optional<int16_t> LeadValue(uint16_t wLeadCode, int64_t nIndex) const;
     int16_t ScaleSample(int16_t nValue, int32_t nResolution) const;
     // The sample's pixel offset after scaling and filtering; none where the lead holds no data.
     std::optional<int16_t> TraceValue(const CLeadSource& lead, int64_t nIndex, int32_t nResolution);

@@ -76,8 +76,8 @@ CLeadSource CEcg12Renderer::ResolveLead(uint16_t wLeadCode) const {
     return lead;
 }
 
-int16_t CEcg12Renderer::LeadSample(uint16_t wLeadCode, int64_t nIndex) const {
-    return ResolveLead(wLeadCode).LeadSample(nIndex);
+std::optional<int16_t> CEcg12Renderer::LeadValue(uint16_t wLeadCode, int64_t nIndex) const {
+    return ResolveLead(wLeadCode).LeadValue(nIndex);
 }
 
 int16_t CEcg12Renderer::ScaleSample(int16_t nValue, int32_t nResolution) const {
@@ -87,7 +87,8 @@ int16_t CEcg12Renderer::ScaleSample(int16_t nValue, int32_t nResolution) const {
         static_cast<int64_t>(dUnits * dSensitivity * static_cast<double>(SCALE_PER_NV)));
 }
 
-std::optional<int16_t> CEcg12Renderer::TraceValue(const CLeadSource& lead, int64_t nIndex, int32_t nResolution) {
+std::optional<int16_t> CEcg12Renderer::TraceValue(const CLeadSource& lead, int64_t nIndex,
+                                                  int32_t nResolution) {
     const std::optional<int16_t> nValue = lead.LeadValue(nIndex);
     if (!nValue) {
         m_bFilterResumes = true;

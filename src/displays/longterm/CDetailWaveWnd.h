@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mfer/CNullSample.h"
+
 #include "displays/longterm/CDetailScrollMap.h"
 #include "displays/longterm/CSampleColumnMap.h"
 #include "platform/CPoint.h"
@@ -26,6 +28,7 @@ public:
         const int16_t* pSamples = nullptr;
         int64_t nCount = 0;      // samples readable through pSamples
         int32_t nResolution = 0; // nanovolts per unit of this channel; 0 takes the frame's
+        CNullSample null = {};   // samples without data, drawn as gaps
     };
 
     // The opener gives the view, the first sample shown, the lower end of the scroll range, the

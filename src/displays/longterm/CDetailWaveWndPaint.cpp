@@ -178,6 +178,7 @@ void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
 
     const int u = VerticalPixels(nChannel, channel.pSamples[s0]);
     SColumn prev{-1, u, u, 0};
+    bool bAfterGap = channel.null.Is(channel.pSamples[s0]);
     const int64_t nEnd = std::min(channel.nCount, s0 + 1 + m_scroll.GetMinuteSamples());
     // The minute is far wider than the window: start one column left of what is shown, for the joint.
     const int x0 = std::max(rcClip.left - 1, 0);
@@ -187,19 +188,29 @@ void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
         const int64_t nNext = columns.FirstSampleOf(x + 1) + s0;
         if (nNext >= nEnd)
             break;
-        int nMax = VerticalPixels16(nChannel, channel.pSamples[nFirst]);
-        int nMin = nMax;
-        for (int64_t s = nFirst + 1; s <= nNext; ++s) {
+        bool bData = false;
+        int nMax = 0;
+        int nMin = 0;
+        for (int64_t s = nFirst; s <= nNext; ++s) {
+            if (channel.null.Is(channel.pSamples[s]))
+                continue;
             const int v = VerticalPixels16(nChannel, channel.pSamples[s]);
-            nMax = std::max(nMax, v);
-            nMin = std::min(nMin, v);
+            nMax = bData ? std::max(nMax, v) : v;
+            nMin = bData ? std::min(nMin, v) : v;
+            bData = true;
         }
         nFirst = std::max(nFirst, nNext);
+        if (!bData) {
+            // Samples without data: a gap, and the column after it joins nothing.
+            bAfterGap = true;
+            continue;
+        }
         const int hi = nMax + 1;
         const int lo = nMin - 1;
         const SColumn col{x, hi, lo, (hi - lo) / 3};
         if (x >= rcClip.left)
-            DrawColumn(pDC, pens, base, col, prev);
+            DrawColumn(pDC, pens, base, col, bAfterGap ? col : prev);
+        bAfterGap = false;
         prev = col;
     }
     pDC->SelectPen(penOld);

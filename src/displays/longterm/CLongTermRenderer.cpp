@@ -162,6 +162,7 @@ CDetailWaveWnd::SChannel CLongTermRenderer::ChannelSamples(int nChannel, const C
     channel.nResolution = m_pFrameAttr->m_nResolution;
     if (const MferAttributes* pChannel = m_pView->GetFrameChannel(nFrame, nChannel)) {
         channel.nResolution = pChannel->m_nResolution;
+        channel.null = CNullSample(*pChannel);
         const int64_t nOwn = pChannel->m_nSequences > 0 && pChannel->m_nBlockLength > 0
                                  ? static_cast<int64_t>(pChannel->m_nSequences) * pChannel->m_nBlockLength
                                  : 0;
@@ -182,6 +183,9 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
     const int H = layout.m_nRowHeight;
     const int nBase = nChannel == 0 ? nRow * H + H / 4 : (nRow + 1) * H - H / 4;
     const CRect rcClip = pDC->GetClipBox();
+    // A column whose samples are all null is a gap: nothing is drawn, and the next column joins
+    // nothing.
+    bool bJoined = !channel.null.Is(pSamples[nCursor]);
     int nPrevMin = pSamples[nCursor];
     int nPrevMax = nPrevMin;
     for (int j = 0; j < layout.m_nWidth && nCursor < nTotal; ++j) {
@@ -191,15 +195,23 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
         const int64_t nNext = std::max(layout.FirstSampleOf(nRow, j + 1), nCursor);
         const int64_t nFrom = nNext > nCursor ? nCursor : std::max<int64_t>(nCursor - 1, 0);
         const int64_t nTo = std::min(nTotal, std::max(nNext, nFrom + 1));
-        const auto [itMin, itMax] = std::minmax_element(pSamples + nFrom, pSamples + nTo);
-        const int nMin = *itMin;
-        const int nMax = *itMax;
+        const std::optional<std::pair<int16_t, int16_t>> extremes =
+            DataExtremes(pSamples + nFrom, pSamples + nTo, channel.null);
         nCursor = nNext;
+        if (!extremes) {
+            bJoined = false;
+            continue;
+        }
+        const int nMin = extremes->first;
+        const int nMax = extremes->second;
+        if (!bJoined)
+            nPrevMin = nPrevMax = nMin;
         // Joined to the previous column, so that steep edges stay unbroken.
         const int nLow = nPrevMax < nMin ? nPrevMax : nMin;
         const int nHigh = nPrevMin > nMax ? nPrevMin : nMax;
         nPrevMin = nMin;
         nPrevMax = nMax;
+        bJoined = true;
         if (x < rcClip.left || x >= rcClip.right)
             continue;
         // The stroke runs up from the low end to just below the high end, or is the one pixel of a

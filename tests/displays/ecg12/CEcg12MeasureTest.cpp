@@ -78,6 +78,20 @@ TEST_F(CMeasureTest, ValueIsReadInTheMeasuredChannelsOwnResolution) {
     EXPECT_EQ(m_harness.Pixel(1050, B - 79), kBlack);
 }
 
+TEST_F(CMeasureTest, PointWithoutDataHasNoValue) {
+    // Lead II is off (null, -32768) where the peak was: the time reads, the amplitude does not.
+    std::vector<SLead> leads = PeakOnII();
+    for (int i = 2990; i <= 3010; ++i)
+        leads[1].anSamples[static_cast<size_t>(i)] = -32768;
+    CMferWriter writer;
+    writer.UInt(18, 0x8000, 2).Raw(BuildEcg(leads).Bytes());
+    Open(writer, 0, 1);
+    const int B = Baseline(1);
+    Down(344, B);
+    Up(304, B);
+    EXPECT_EQ(Label(), "[II] --.--mV 400 ms ");
+}
+
 TEST_F(CMeasureTest, IntervalModeGivesTheHeartRate) {
     Open(Leads(kTwelveLeads, Flat(0)), 0, 2);
     Down(300, 300);

@@ -18,8 +18,8 @@ constexpr uint8_t kNullTag = 18;
 constexpr int kSamples = 4000; // 8 s at 500 Hz
 constexpr double kSeconds = 8.0;
 constexpr uint32_t kIntervalUs = 2000;
-constexpr int kPeriod = 100;    // a 5 Hz triangle: every pixel column of every display slopes
-constexpr int16_t kPeak = 400;  // 0.4 mV at 1000 nV per unit
+constexpr int kPeriod = 100;   // a 5 Hz triangle: every pixel column of every display slopes
+constexpr int16_t kPeak = 400; // 0.4 mV at 1000 nV per unit
 // Leads off from 2.5 s to 4 s, and the recording's last 1.5 s are null.
 constexpr int kGapFrom = 1250;
 constexpr int kGapTo = 2000;
@@ -27,7 +27,14 @@ constexpr int kTailFrom = 3250;
 // Columns next to a gap's edges that the samples around it may reach.
 constexpr int kEdgeSlack = 3;
 
-enum : uint16_t { WAVE_ECG12 = 1, WAVE_BP = 20, WAVE_TYPE30 = 30, WAVE_EEG = 40, WAVE_OTHER = 50 };
+enum : uint16_t {
+    WAVE_ECG12 = 1,
+    WAVE_LONG_TERM = 2,
+    WAVE_BP = 20,
+    WAVE_TYPE30 = 30,
+    WAVE_EEG = 40,
+    WAVE_OTHER = 50
+};
 constexpr uint16_t kEeg = 0x4000;
 
 struct GapCase {
@@ -60,7 +67,8 @@ CMferWriter Recording(const GapCase& c, EData eData) {
     std::vector<std::vector<int16_t>> aan(c.m_awLeads.size());
     std::vector<const std::vector<int16_t>*> apChannels;
     for (size_t ch = 0; ch < c.m_awLeads.size(); ++ch) {
-        w.ChannelBlock(static_cast<uint8_t>(ch), [&](CMferWriter& block) { block.LeadCode(c.m_awLeads[ch]); });
+        w.ChannelBlock(static_cast<uint8_t>(ch),
+                       [&](CMferWriter& block) { block.LeadCode(c.m_awLeads[ch]); });
         for (int i = 0; i < kSamples; ++i) {
             const bool bNull = eData == EData::AllNull || (eData == EData::WithGaps && IsNullSample(i));
             aan[ch].push_back(bNull ? kNull : Triangle(i, 17 * static_cast<int>(ch)));
@@ -116,14 +124,16 @@ TEST_P(NullGapTest, NothingIsDrawnWhereSamplesHoldNoData) {
     const double dPerSample = kIntervalUs / 1e6;
 
     const std::set<int> anGaps = TraceColumns(Render(c, EData::WithGaps), empty);
-    EXPECT_EQ(CountIn(anGaps, xAt(kGapFrom * dPerSample) + kEdgeSlack, xAt(kGapTo * dPerSample) - kEdgeSlack), 0);
+    EXPECT_EQ(CountIn(anGaps, xAt(kGapFrom * dPerSample) + kEdgeSlack, xAt(kGapTo * dPerSample) - kEdgeSlack),
+              0);
     EXPECT_EQ(CountIn(anGaps, xAt(kTailFrom * dPerSample) + kEdgeSlack, xAt(kSeconds) + 100), 0);
     // The data on either side of the first gap is drawn.
     const int nBefore = xAt(kGapFrom * dPerSample) - kEdgeSlack - xAt(0.2);
     const int nBetween = xAt(kTailFrom * dPerSample) - kEdgeSlack - (xAt(kGapTo * dPerSample) + kEdgeSlack);
     EXPECT_EQ(CountIn(anGaps, xAt(0.2), xAt(kGapFrom * dPerSample) - kEdgeSlack), nBefore);
-    EXPECT_EQ(CountIn(anGaps, xAt(kGapTo * dPerSample) + kEdgeSlack, xAt(kTailFrom * dPerSample) - kEdgeSlack),
-              nBetween);
+    EXPECT_EQ(
+        CountIn(anGaps, xAt(kGapTo * dPerSample) + kEdgeSlack, xAt(kTailFrom * dPerSample) - kEdgeSlack),
+        nBetween);
 }
 
 const std::vector<uint16_t> kTwelveLeads = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -134,10 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GapCase{"Ecg12Full", WAVE_ECG12, kTwelveLeads, 0},
                     GapCase{"Ecg12FullSmooth", WAVE_ECG12, kTwelveLeads, 0, true},
                     GapCase{"Ecg12FullFiltered", WAVE_ECG12, kTwelveLeads, 0, false, true},
-                    GapCase{"Universal", WAVE_OTHER, {1, 2, 143}},
-                    GapCase{"Type30", WAVE_TYPE30, {2, 513}},
-                    GapCase{"Eeg", WAVE_EEG, kEegLeads},
-                    GapCase{"EegSmooth", WAVE_EEG, kEegLeads, 1, true},
+                    GapCase{"LongTermStrip", WAVE_LONG_TERM, {1, 2}},
+                    GapCase{"Universal", WAVE_OTHER, {1, 2, 143}}, GapCase{"Type30", WAVE_TYPE30, {2, 513}},
+                    GapCase{"Eeg", WAVE_EEG, kEegLeads}, GapCase{"EegSmooth", WAVE_EEG, kEegLeads, 1, true},
                     GapCase{"BloodPressure", WAVE_BP, {2, 143}, 0}),
     TestCaseName());
 
