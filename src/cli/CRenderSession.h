@@ -43,7 +43,6 @@ public:
         int nMeasureMode;
         int nMeasureStep;
     };
-    const std::optional<SDetailReport>& GetDetailReport() const { return m_detail; }
     // Set when the detail window's events or image failed.
     const std::string& GetDetailError() const { return m_strDetailError; }
 

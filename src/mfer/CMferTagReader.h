@@ -24,7 +24,6 @@ public:
     int ReadTag(const uint8_t* p);
     uint32_t GetLength() const { return m_nLength; }
     const uint8_t* GetValue() const { return m_pValue; }
-    const uint8_t* GetNext() const { return m_pValue + m_nLength; }
     // Bytes of the whole item, header included; items may pass 4 GB with their header.
     uint64_t GetTotalSize() const { return m_nTotal; }
     uint8_t GetTag() const { return m_byTag; }

@@ -64,8 +64,6 @@ public:
     void BeginWaitCursor() override { ++m_nWaitDepth; }
     void EndWaitCursor() override;
 
-    const CScrollState& GetScrollState() const { return m_scroll; }
-
 private:
     void InvalidateIf(bool bChanged);
     void Paint();

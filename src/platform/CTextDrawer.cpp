@@ -89,7 +89,8 @@ QFont CTextDrawer::MakeFont(const LOGFONT& lf) const {
     font.setItalic(lf.lfItalic);
     font.setUnderline(lf.lfUnderline);
     font.setStrikeOut(lf.lfStrikeOut);
-    // Text is laid out glyph by glyph, without pair kerning, so widths match the original layout.
+    // Text is laid out glyph by glyph, without pair kerning: a label's width is the sum of its
+    // glyphs' advances, the same at every size, so labels keep their places on screen and paper.
     font.setKerning(false);
     font.setPixelSize(EmPixels(font, lf.lfHeight));
     return font;

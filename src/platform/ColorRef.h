@@ -7,7 +7,7 @@ using COLORREF = std::uint32_t;
 
 constexpr int g_nColorChannelMask = 0xFF;
 
-// Each component keeps only its low byte, as the colour macros of the original platform do.
+// Each component keeps only its low byte, so an out-of-range value cannot spill into its neighbour.
 constexpr COLORREF RGB(int nRed, int nGreen, int nBlue) {
     return static_cast<COLORREF>((nRed & g_nColorChannelMask) | ((nGreen & g_nColorChannelMask) << 8) |
                                  ((nBlue & g_nColorChannelMask) << 16));

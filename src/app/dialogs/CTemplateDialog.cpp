@@ -102,7 +102,7 @@ QFont CTemplateDialog::DialogFont(const DialogTemplate& dialog) {
 
 QRect CTemplateDialog::DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy) {
     const QFontMetrics metrics(font);
-    // The average width of the alphabet, rounded, as the original platform measures it.
+    // The average width of the 52 letters, rounded to the nearest pixel: one measure for any font.
     const int nBaseX =
         (metrics.horizontalAdvance(QString::fromLatin1(g_szAlphabet)) / (g_nAlphabetLength / 2) + 1) / 2;
     const int nBaseY = metrics.height();

@@ -31,7 +31,8 @@ public:
 
     // The dialog font of a template: its face mapped to an installed font of the same kind.
     static QFont DialogFont(const DialogTemplate& dialog);
-    // Dialog units to pixels for a font, as the original platform converts them.
+    // Dialog units to pixels for a font: a horizontal unit is a quarter of its average character
+    // width, a vertical unit an eighth of its height, so layouts scale with the font.
     static QRect DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy);
 
 protected:

@@ -133,7 +133,6 @@ private:
     void SetFirstPoint(int x, int y);
     void SetSecondPoint(int x, int y);
     bool IsOnLabelColumn(int sx) const;
-    void StepSensitivity();
     void DragScroll(int x, int y);
     int ScrollDelta(int nDelta, int nPos, int nLimit) const;
     void DrawValueMarks(CDC* pDC);

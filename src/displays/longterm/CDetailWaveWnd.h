@@ -62,7 +62,6 @@ public:
     int GetPixelsPerMm() const { return m_nPixelsPerMm; }
     const std::string& GetMeasureText() const { return m_strMeasure; }
     bool IsCursorShown() const { return m_bCursorShown; }
-    const CDetailScrollMap& GetScrollMap() const { return m_scroll; }
 
 private:
     // Drawing of the paper (CDetailWaveWndPaint.cpp).

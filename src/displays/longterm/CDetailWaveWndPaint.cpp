@@ -114,7 +114,7 @@ int CDetailWaveWnd::VerticalPixels(int nChannel, int nValue) const {
     return ToInt(nValue * VerticalScale(nChannel));
 }
 
-// Held as a 16-bit value, as the original trace held it.
+// Held as a 16-bit value and wrapping beyond it, as every display's pixel offsets are.
 int CDetailWaveWnd::VerticalPixels16(int nChannel, int nValue) const {
     return static_cast<int16_t>(VerticalPixels(nChannel, nValue));
 }

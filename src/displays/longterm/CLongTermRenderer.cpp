@@ -33,7 +33,8 @@ constexpr int64_t DETAIL_LEAD_SECONDS = 2;
 constexpr int64_t MICROSECONDS_PER_SECOND = 1'000'000;
 // The button-up cursor's limit is the narrow strip at 250 Hz, scaled by the rate.
 constexpr double REFERENCE_INTERVAL = 4000.0;
-// The press picks the row a little above the pointer, as the original strip did.
+// A press counts this far below the pointer: the next row's upper trace rises across the row
+// line, and a press on its peaks opens that row.
 constexpr int CLICK_ROW_SLACK = 12;
 
 LOGFONT StripFont(int nPixelsPerMm) {

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, DetailScrollMapTest,
                                          ScrollCase{"At1000Hz", 1000, 55'000, 80, 2000, 60'000, 30'000}),
                          TestCaseName());
 
-TEST(DetailScrollMapTest, TwoHundredFiftyHertzKeepsTheTenthsOfTheOriginalMapping) {
+TEST(DetailScrollMapTest, TwoHundredFiftyHertzScalesByFourTenthsTruncated) {
     const CDetailScrollMap map(4000, 4);
     // Sample offset times 4 / 10, truncated; thumb pixels times 10 / 4, truncated.
     EXPECT_EQ(map.PixelsOf(7501), 3000);
