@@ -17,7 +17,8 @@ namespace {
 constexpr const char* USAGE =
     "usage: zelvo-cli render FILE -o OUT.png|OUT.pdf [--client WxH] [--scroll X,Y] [--layout N]\n"
     "       [--sensitivity 1|2|4] [--time-scale N] [--smooth] [--filter] [--universal] [--ecg-view]\n"
-    "       [--mouse-mode 1|2|3] [--frame N] [--full] [--mouse \"down:X,Y move:X,Y up:X,Y right:X,Y\"] [--repeat N]\n"
+    "       [--mouse-mode 1|2|3] [--frame N] [--full [--full-limit N]]\n"
+    "       [--mouse \"down:X,Y move:X,Y up:X,Y right:X,Y\"] [--repeat N]\n"
     "       [--print DIR --dpi N [--page WxH]] [--detail-out DETAIL.png] [--detail-mouse \"EVENTS\"]\n";
 
 int Fail(int nStatus, const std::string& strMessage) {
@@ -65,7 +66,13 @@ int CRenderCommand::Run(const std::vector<std::string>& args) {
     if (!session.ShowFrame(strError))
         return Fail(CLI_EXIT_USAGE, strError);
     session.ApplySettings();
-    session.PaintFirst();
+    if (!session.PaintFirst()) {
+        const CRect& rc = session.View().GetExtent();
+        std::cerr << "zelvo-cli: " << options.strFile << ": the full drawing would be " << rc.right << " x "
+                  << rc.bottom << " pixels, more than " << options.nFullLimit << " x " << options.nFullLimit
+                  << "; --full-limit N raises the limit\n";
+        return CLI_EXIT_USAGE;
+    }
     if (!options.strMouse.empty() && !session.SendMouse(options.strMouse, strError))
         return Fail(CLI_EXIT_USAGE, strError);
     if (!session.GetDetailError().empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displays/common/DrawingLimits.h"
 #include "platform/CPoint.h"
 #include "platform/CSize.h"
 
@@ -23,6 +24,8 @@ struct CRenderOptions {
     bool bUniversal = false;
     bool bEcgView = false;
     bool bFull = false;
+    // The widest and tallest drawing --full makes, in pixels.
+    int nFullLimit = DEFAULT_FULL_DRAWING_LIMIT_PX;
     std::string strMouse;
     std::string strDetailOutput;
     std::string strDetailMouse;

@@ -75,10 +75,12 @@ void CRenderSession::ApplySettings() {
         s.m_bEcgView = 1;
 }
 
-void CRenderSession::PaintFirst() {
+bool CRenderSession::PaintFirst() {
     m_window.RedrawNow();
     if (m_options.bFull) {
         const CRect& rcExtent = m_pView->GetExtent();
+        if (rcExtent.right > m_options.nFullLimit || rcExtent.bottom > m_options.nFullLimit)
+            return false;
         if (rcExtent.right > 0 && rcExtent.bottom > 0) {
             m_window.SetClientSize(CSize(rcExtent.right, rcExtent.bottom));
             m_window.RedrawNow();
@@ -88,6 +90,7 @@ void CRenderSession::PaintFirst() {
         m_window.ScrollToPosition(*m_options.ptScroll);
         m_window.UpdateWindow();
     }
+    return true;
 }
 
 bool CRenderSession::SendMouse(const std::string& strScript, std::string& strError) {

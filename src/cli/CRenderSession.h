@@ -26,7 +26,9 @@ public:
     // The frame --frame names; false with strError set when the file has no such frame.
     bool ShowFrame(std::string& strError);
     void ApplySettings();
-    void PaintFirst();
+    // False, with nothing painted beyond the first window, when --full asks for a drawing wider or
+    // taller than its limit.
+    bool PaintFirst();
     // Sends "down:X,Y move:X,Y up:X,Y right:X,Y ..." to the view; false on a malformed event.
     bool SendMouse(const std::string& strScript, std::string& strError);
     double MedianPaintMs(int nRepeat);

@@ -128,6 +128,12 @@ void CMferChannel::StoreBlock(const uint8_t* d, int32_t nBlockLength) {
     }
 }
 
+void CMferChannel::KeepDecodedSequences(int64_t nDecoded) {
+    // Data in an unknown encoding decodes no round and keeps its zero-filled array.
+    if (m_bArrayCreated && nDecoded > 0 && m_attr.m_nSequences > nDecoded)
+        m_attr.m_nSequences = static_cast<int32_t>(nDecoded);
+}
+
 int16_t* CMferChannel::TakeSamples(int64_t nCount) {
     int16_t* pOut = m_samples.As<int16_t>() + m_nWritten;
     m_nWritten += nCount;

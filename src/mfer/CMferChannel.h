@@ -25,6 +25,10 @@ public:
     const int16_t* GetSamplesIfLead(int16_t lead) const;
     static int GetChannelNumber(const uint8_t* p) { return static_cast<int8_t>(p[1]); }
 
+    // After the waveform: a channel states no more sequences than were decoded into it, so its
+    // length is what the file holds, not what the header claims.
+    void KeepDecodedSequences(int64_t nDecoded);
+
     // Room left in the sample array, for callers that decode whole runs of blocks at once.
     int64_t GetFreeSamples() const { return m_nCapacity - m_nWritten; }
     int16_t* TakeSamples(int64_t nCount);

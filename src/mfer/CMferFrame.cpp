@@ -170,6 +170,8 @@ void CMferFrame::ReadWaveform(const uint8_t* p) {
         while (s < nSequences && m_pace.Passed(d) && decodeRound())
             ++s;
     }
+    for (int c = 0; c < nChannels; ++c)
+        m_apChannels[c]->KeepDecodedSequences(s);
 }
 
 int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataEnd, int64_t nRounds) {

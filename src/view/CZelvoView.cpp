@@ -15,6 +15,7 @@
 #include "mfer/MferAttributes.h"
 #include "res/Resource.h"
 #include "view/CExtentProbeDC.h"
+#include "view/DecodedFrame.h"
 #include "view/IViewDialogHost.h"
 
 #include <algorithm>
@@ -64,7 +65,11 @@ CZelvoView::CZelvoView(CZelvoDoc& doc, IViewWindow& window, IProfile& profile)
 CZelvoView::~CZelvoView() = default;
 
 const MferAttributes* CZelvoView::FrameAttributes() const {
-    return m_doc.GetFrameAttributes(m_nFrame);
+    const MferAttributes* pStated = m_doc.GetFrameAttributes(m_nFrame);
+    if (pStated == nullptr)
+        return nullptr;
+    m_decodedFrame = DecodedFrame(m_doc, m_nFrame, *pStated);
+    return &m_decodedFrame;
 }
 
 const MferAttributes* CZelvoView::GetRootAttributes() const {

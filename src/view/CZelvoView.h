@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mfer/MferAttributes.h"
 #include "platform/CRect.h"
 #include "platform/CSize.h"
 #include "platform/IViewWindow.h"
@@ -24,7 +25,6 @@ class CEegRenderer;
 class CBloodPressureRenderer;
 class CUniversalRenderer;
 class CType30Renderer;
-struct MferAttributes;
 
 // The one view of the open document: owns the display settings and the six displays, derives
 // the display category, carries out the View commands with their update rules, routes painting,
@@ -109,6 +109,7 @@ public:
     static constexpr ECursor m_hCurNo = ECursor::No;
 
 private:
+    // The frame the displays draw: its stated length cut to the samples its channels hold.
     const MferAttributes* FrameAttributes() const;
     int ScreenLogicalDpi() const;
     CRenderer* RendererOf(int nCategory) const;
@@ -137,6 +138,7 @@ private:
     DetailWindowRunner m_detailWindowRunner;
 
     int m_nFrame = 0;
+    mutable MferAttributes m_decodedFrame{};
     std::string m_strLoadedPath;
     std::unique_ptr<CEcg12Renderer> m_pEcg12;
     std::unique_ptr<CLongTermRenderer> m_pLongTerm;

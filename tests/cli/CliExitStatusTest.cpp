@@ -5,7 +5,12 @@
 
 #include <sys/wait.h>
 
+#include <QJsonArray>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -109,5 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"Chinese", "zh_CN.UTF-8", "这是文件夹，不是记录文件",
                    "项目异常 (长度为 0，或长度超出文件末尾) (第 3 字节)"}),
     TestCaseName());
+
+TEST_F(CliExitStatusTest, FullDrawingBeyondItsLimitIsRefused) {
+    // A universal sheet: its size follows the recording, not the window.
+    const std::string ecg = Write("ecg.mwf", CMferWriter()
+                                                 .WaveformType(50)
+                                                 .Channels(1)
+                                                 .BlockLength(1000)
+                                                 .Sequences(1)
+                                                 .SamplingRateHz(500)
+                                                 .Waveform16(std::vector<int16_t>(1000, 0)));
+    const std::string out = (m_dir / "full.png").string();
+    ASSERT_EQ(RunProgram("render " + ecg + " --full -o " + out), 0);
+    const QJsonArray extent = Json()["extent"].toArray();
+    const int nLargest = std::max(extent[2].toInt(), extent[3].toInt());
+    ASSERT_GT(nLargest, 1);
+    std::filesystem::remove(out);
+    EXPECT_EQ(RunProgram("render " + ecg + " --full --full-limit " + std::to_string(nLargest - 1) + " -o " + out), 2);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(RunProgram("render " + ecg + " --full --full-limit " + std::to_string(nLargest) + " -o " + out), 0);
+    EXPECT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(RunProgram("render " + ecg + " --full --full-limit 0 -o " + out), 2);
+}
 
 } // namespace

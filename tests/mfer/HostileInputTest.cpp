@@ -130,6 +130,14 @@ TEST(HostileInputTest, ExtraBlocksOfAShorterChannelAreNotStored) {
     EXPECT_EQ(ChannelSamples(*pFile, 0, 1), (Samples{10, 20, 30}));
 }
 
+TEST(HostileInputTest, ChannelsStateOnlyTheSequencesTheirDataHeld) {
+    CMferWriter w;
+    w.Channels(2).Sequences(0x7FFFFFFF).Waveform16({1, 10, 2, 20, 3, 30});
+    auto pFile = DecodeImage(w.Bytes());
+    EXPECT_EQ(ChannelSamples(*pFile, 0, 0), (Samples{1, 2, 3}));
+    EXPECT_EQ(ChannelSamples(*pFile, 0, 1), (Samples{10, 20, 30}));
+}
+
 TEST(HostileInputTest, DegenerateFramesDecodeWithoutSamples) {
     int nResult = -1;
     auto noChannels = DecodeImage(CMferWriter().Channels(0).Waveform16({1, 2}).Bytes(), &nResult);

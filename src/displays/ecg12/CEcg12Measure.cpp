@@ -104,7 +104,7 @@ int CEcg12Renderer::SampleAt(int sx, int sy) const {
     const MferAttributes* pChannel = FrameChannel(0);
     if (pChannel == nullptr)
         return 0;
-    const double dPps = pChannel->m_nSamplingInterval * m_nPixelsPerMm * MM_PER_US;
+    const double dPps = static_cast<double>(pChannel->m_nSamplingInterval) * m_nPixelsPerMm * MM_PER_US;
     const int64_t nLast = SampleCount(*pChannel) - 1;
     if (!(dPps > 0) || nLast < 0)
         return 0;

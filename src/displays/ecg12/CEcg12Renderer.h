@@ -3,6 +3,7 @@
 #include "displays/ecg12/CHighCutFilter.h"
 #include "displays/ecg12/CLeadSource.h"
 #include "displays/ecg12/CSmoothLineDrawer.h"
+#include "mfer/MferAttributes.h"
 #include "platform/CPen.h"
 #include "platform/CPoint.h"
 #include "platform/ColorRef.h"
@@ -105,6 +106,7 @@ private:
     int FindChannelIndex(uint16_t wLeadCode) const;
     const MferAttributes* FindChannel(uint16_t wLeadCode) const;
     const MferAttributes* ScalingAttributes(uint16_t wLeadCode) const;
+    const MferAttributes* DerivedLeadAttributes() const;
     std::optional<SSampleArray> ChannelSamples(uint16_t wLeadCode) const;
     CLeadSource ResolveLead(uint16_t wLeadCode) const;
     // The lead's sample; none where the recording holds no data for it.
@@ -170,6 +172,7 @@ private:
     uint32_t m_nDeriveMode = 0;
     int m_nFrame = 0;
     int64_t m_nRecordWidthMm = 0; // W: the longest channel's length at 25 mm/s
+    mutable MferAttributes m_derivedLead{}; // what DerivedLeadAttributes hands out
     CRect m_rcClip;               // the part of the sheet the context shows
     CSmoothLineDrawer m_smooth;
     CHighCutFilter m_filter;

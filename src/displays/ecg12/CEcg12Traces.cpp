@@ -52,7 +52,25 @@ const MferAttributes* CEcg12Renderer::FindChannel(uint16_t wLeadCode) const {
 
 const MferAttributes* CEcg12Renderer::ScalingAttributes(uint16_t wLeadCode) const {
     const MferAttributes* pChannel = FindChannel(wLeadCode);
-    return pChannel != nullptr ? pChannel : m_pFrameAttr;
+    return pChannel != nullptr ? pChannel : DerivedLeadAttributes();
+}
+
+// A lead computed from the recorded limb leads lasts exactly as long as the shorter of them, at
+// their sampling interval, whatever the frame states; its scale stays the frame's.
+const MferAttributes* CEcg12Renderer::DerivedLeadAttributes() const {
+    const MferAttributes* pShorter = nullptr;
+    for (const uint16_t wLimb : {LEAD_I, LEAD_II, LEAD_III}) {
+        const MferAttributes* pLimb = FindChannel(wLimb);
+        if (pLimb != nullptr && (pShorter == nullptr || SampleCount(*pLimb) < SampleCount(*pShorter)))
+            pShorter = pLimb;
+    }
+    if (pShorter == nullptr)
+        return m_pFrameAttr;
+    m_derivedLead = *m_pFrameAttr;
+    m_derivedLead.m_nSamplingInterval = pShorter->m_nSamplingInterval;
+    m_derivedLead.m_nSequences = pShorter->m_nSequences;
+    m_derivedLead.m_nBlockLength = pShorter->m_nBlockLength;
+    return &m_derivedLead;
 }
 
 std::optional<SSampleArray> CEcg12Renderer::ChannelSamples(uint16_t wLeadCode) const {

@@ -1,6 +1,7 @@
 #include "displays/eeg/CEegRenderer.h"
 
 #include "app/CZelvoDoc.h"
+#include "displays/common/DrawingLimits.h"
 #include "displays/ecg12/RecordLength.h"
 #include "displays/eeg/PixelOffset.h"
 #include "displays/general/BandLines.h"
@@ -158,9 +159,11 @@ void CEegRenderer::DrawRuler(CDC* pDC) const {
     pDC->MoveTo(m_ptOrigin.x, t + px(2));
     const int nSteps = m_rcClip.Width() / g_nGridLinesPerWidth;
     for (int k = 0; k <= nSteps; ++k) {
-        const int x0 = m_ptOrigin.x + m_rcClip.left + px(g_nGridStep) * k;
-        if (x0 >= m_rcClip.right)
+        const int64_t nX0 = int64_t{m_ptOrigin.x} + m_rcClip.left + int64_t{px(g_nGridStep)} * k;
+        // A sheet as wide as the coordinates reach ends its ruler a tooth before their end.
+        if (nX0 >= m_rcClip.right || nX0 > MAX_DEVICE_COORDINATE)
             break;
+        const int x0 = static_cast<int>(nX0);
         if (k % (g_nHeavyGridStep / g_nGridStep) != 0) {
             // Two narrow teeth, 3 pixels deep, at the start and the middle of the 0.2 s step.
             const CPoint aTeeth[] = {{x0, t + px(5)},          {x0 + px(1), t + px(5)},

@@ -2,6 +2,7 @@
 // m_nScrollX.
 #include "displays/longterm/CDetailWaveWnd.h"
 
+#include "displays/common/DrawingLimits.h"
 #include "displays/longterm/CEventIndex.h"
 #include "displays/longterm/CSampleColumnMap.h"
 #include "displays/longterm/IDetailWindow.h"
@@ -34,8 +35,10 @@ constexpr double PAPER_MM_PER_NANOVOLT = 0.00001;
 constexpr int64_t MICROSECONDS_PER_SECOND = 1'000'000;
 constexpr int64_t MM_PER_SECOND = 25;
 
+// Trace heights and event positions, held where sums and differences of them stay ints.
 int ToInt(double value) {
-    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    return static_cast<int>(std::clamp(value, static_cast<double>(-MAX_TRACE_OFFSET_PX),
+                                       static_cast<double>(MAX_TRACE_OFFSET_PX)));
 }
 
 // The shaded pens of one trace column.
