@@ -29,19 +29,19 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-# Each line of the long description starts with a space, as the control file wants it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${PROJECT_DESCRIPTION}
- Zelvo opens the MFER recordings (*.mwf) that ECG carts, Holter recorders, EEG
- systems and bedside monitors write, and shows each kind in the display made
- for it: resting 12-lead ECGs as a paper ECG sheet at 25 mm/s and 10 mm/mV,
- long-term ECGs as a compressed strip with a one-minute detail window, EEGs as
- montage derivations, blood-pressure recordings with an mmHg scale, and any
- other recording as channel bands.
- .
- Amplitudes, intervals and heart rates are measured with the mouse, and pages
- print at true paper scale. The interface speaks English, Japanese and
- simplified Chinese. zelvo-cli reads, renders and prints recordings without a
- display.")
+# The long description under the summary; CPack indents its lines and marks the empty line as the
+# paragraph break the control file wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zelvo opens the MFER recordings (*.mwf) that ECG carts, Holter recorders, EEG
+systems and bedside monitors write, and shows each kind in the display made
+for it: resting 12-lead ECGs as a paper ECG sheet at 25 mm/s and 10 mm/mV,
+long-term ECGs as a compressed strip with a one-minute detail window, EEGs as
+montage derivations, blood-pressure recordings with an mmHg scale, and any
+other recording as channel bands.
+
+Amplitudes, intervals and heart rates are measured with the mouse, and pages
+print at true paper scale. The interface speaks English, Japanese and
+simplified Chinese. zelvo-cli reads, renders and prints recordings without a
+display.")
 # The sheets' fonts: the metric-compatible Times New Roman and Arial, a Japanese gothic face, and a
 # simplified-Chinese face for the Chinese interface.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-ipafont-gothic, fonts-wqy-microhei")
