@@ -6,7 +6,7 @@
 #include <vector>
 
 class QPainter;
-struct CPoint;
+class CPoint;
 
 // The document's embedded objects and which of them the view has selected and open in place. One
 // view shows them, so at most one item is in-place active at a time.

@@ -43,7 +43,6 @@ struct SBeat {
     int64_t nSample;
     int nRow;
     int x;
-    friend auto operator<=>(const SBeat&, const SBeat&) = default;
 };
 
 class HolterStripRateTest : public testing::TestWithParam<HolterCase> {
