@@ -2,6 +2,7 @@
 // marks on the sheet and the measurement label.
 #include "displays/ecg12/CEcg12Renderer.h"
 
+#include "displays/common/ValueMeasureLabel.h"
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
 #include "displays/ecg12/RecordLength.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr double MM_PER_US = 0.000025;
-constexpr float MV_PER_NV = 0.000001f;
 constexpr int MS_PER_MINUTE = 60000;
 // Sizes in screen pixels, in device pixels on a high-density screen. A press this close to the
 // caliper's level grabs the caliper.
@@ -375,23 +375,12 @@ void CEcg12Renderer::DrawValueMark(CDC* pDC, int nSample, int x) {
 
 std::string CEcg12Renderer::ValueLabel(int sx, int sy) const {
     const uint16_t wLeadCode = LeadCodeOfRow(m_nMeasureRow);
-    const std::optional<int16_t> a = LeadValue(wLeadCode, m_nFirstSample);
-    const std::optional<int16_t> b = LeadValue(wLeadCode, SampleAt(sx, sy));
     const int nMs =
         static_cast<int>(std::abs(static_cast<int64_t>(sx) - m_ptFirst.x) * MS_PER_MM / m_nPixelsPerMm);
-    char szText[128];
-    if (!a || !b) {
-        // Either point lies where the recording holds no data: the time still reads, the amplitude not.
-        std::snprintf(szText, sizeof szText, "[%s] --.--mV %3.1d ms ", LeadName(wLeadCode).c_str(), nMs);
-        return szText;
-    }
     // The lead's own resolution, as its trace and the value marks are scaled.
-    const double dMillivolts =
-        static_cast<double>(static_cast<int64_t>(*b - *a) * ScalingAttributes(wLeadCode)->m_nResolution) *
-        static_cast<double>(MV_PER_NV);
-    std::snprintf(szText, sizeof szText, "[%s] %1.2fmV %3.1d ms ", LeadName(wLeadCode).c_str(), dMillivolts,
-                  nMs);
-    return szText;
+    return ValueMeasureLabel(LeadName(wLeadCode), LeadValue(wLeadCode, m_nFirstSample),
+                             LeadValue(wLeadCode, SampleAt(sx, sy)),
+                             ScalingAttributes(wLeadCode)->m_nResolution, nMs);
 }
 
 std::string CEcg12Renderer::IntervalLabel(int nDistance) const {

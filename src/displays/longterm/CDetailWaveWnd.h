@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CDC;
@@ -92,7 +93,7 @@ private:
     void SetSecondPoint(int x, int y);
     void ShowMeasurement(int nMode, int x, int y);
     int64_t PointOffset(int x) const;
-    int SampleAt(int nChannel, int64_t nOffset) const;
+    std::optional<int16_t> SampleAt(int nChannel, int64_t nOffset) const;
     const MferAttributes* RootAttributes() const;
     void ToggleMode(int nMode);
     void ClearPoints();

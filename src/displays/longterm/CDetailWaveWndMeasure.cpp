@@ -2,6 +2,7 @@
 // and the mouse that drives them. Figures and the label stand in client coordinates.
 #include "displays/longterm/CDetailWaveWnd.h"
 
+#include "displays/common/ValueMeasureLabel.h"
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferAttributes.h"
 #include "platform/CDC.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -29,7 +32,6 @@ constexpr int SNAP_X_MM = 11;
 constexpr int64_t MICROSECONDS_PER_MM = 40'000;
 constexpr int MS_PER_MM = 40;
 constexpr int MS_PER_MINUTE = 60'000;
-constexpr double MILLIVOLTS_PER_NANOVOLT = 0.000001;
 constexpr int BAND_TOP_MM = 15;
 constexpr int BAND_MM = 20;
 constexpr int VALUE_LABEL_TOP_MM = 25;
@@ -46,12 +48,17 @@ int64_t CDetailWaveWnd::PointOffset(int x) const {
     return nInterval > 0 ? x * MICROSECONDS_PER_MM / (static_cast<int64_t>(m_nPixelsPerMm) * nInterval) : 0;
 }
 
-// A point beyond either end of the recording measures the sample at that end.
-int CDetailWaveWnd::SampleAt(int nChannel, int64_t nOffset) const {
+// A point beyond either end of the recording measures the sample at that end. A null sample, or a
+// channel without samples, has no value.
+std::optional<int16_t> CDetailWaveWnd::SampleAt(int nChannel, int64_t nOffset) const {
     const SChannel& channel = m_apSamples[static_cast<size_t>(std::clamp(nChannel, 0, 1))];
     if (channel.pSamples == nullptr || channel.nCount <= 0)
-        return 0;
-    return channel.pSamples[std::clamp<int64_t>(m_nViewSample + nOffset, 0, channel.nCount - 1)];
+        return std::nullopt;
+    const int16_t nSample =
+        channel.pSamples[std::clamp<int64_t>(m_nViewSample + nOffset, 0, channel.nCount - 1)];
+    if (channel.null.Is(nSample))
+        return std::nullopt;
+    return nSample;
 }
 
 void CDetailWaveWnd::SetFirstPoint(int x, int y) {
@@ -71,10 +78,12 @@ void CDetailWaveWnd::SetSecondPoint(int x, int y) {
 // ---- Figures ---------------------------------------------------------------------------------
 
 void CDetailWaveWnd::DrawValueMark(CDC* pDC, int64_t nOffset, int x) const {
-    const int y =
-        Baseline(m_nMeasureChannel) - VerticalPixels(m_nMeasureChannel, SampleAt(m_nMeasureChannel, nOffset));
-    pDC->MoveTo(m_rcClient.right, y);
-    pDC->LineTo(0, y);
+    // A point without data has no value to mark: only its time is marked.
+    if (const std::optional<int16_t> nValue = SampleAt(m_nMeasureChannel, nOffset)) {
+        const int y = Baseline(m_nMeasureChannel) - VerticalPixels(m_nMeasureChannel, *nValue);
+        pDC->MoveTo(m_rcClient.right, y);
+        pDC->LineTo(0, y);
+    }
     pDC->MoveTo(x, m_rcClient.bottom);
     pDC->LineTo(x, 0);
 }
@@ -156,23 +165,21 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
     const int s = m_nPixelsPerMm;
     const int nWidth = std::abs(x - m_ptFirst.x);
     const int ms = nWidth * MS_PER_MM / s;
-    char szText[64] = {};
     int nTop = 0;
     if (nMode == 1) {
-        const int nResolution = Resolution(m_nMeasureChannel);
-        const int w1 = SampleAt(m_nMeasureChannel, m_nFirstOffset);
-        const int w2 = SampleAt(m_nMeasureChannel, PointOffset(x));
-        const double mV = (w2 - w1) * static_cast<double>(nResolution) * MILLIVOLTS_PER_NANOVOLT;
-        std::snprintf(szText, sizeof szText, "[ch:%d] %1.2fmV %3.1d ms ", m_nMeasureChannel + 1, mV, ms);
+        m_strMeasure = ValueMeasureLabel(
+            "ch:" + std::to_string(m_nMeasureChannel + 1), SampleAt(m_nMeasureChannel, m_nFirstOffset),
+            SampleAt(m_nMeasureChannel, PointOffset(x)), Resolution(m_nMeasureChannel), ms);
         nTop = (BAND_MM * m_nMeasureChannel + VALUE_LABEL_TOP_MM) * s + DevicePixels(LABEL_GAP);
     } else if (nMode == 2 && ms > 0) {
+        char szText[64] = {};
         std::snprintf(szText, sizeof szText, "HR:%3.1d  %4.1d ms ", MS_PER_MINUTE / ms, ms);
+        m_strMeasure = szText;
         nTop = m_ptFirst.y + DevicePixels(INTERVAL_LABEL_BELOW);
     } else {
         // No mode, or an interval of zero width: nothing to show.
         return;
     }
-    m_strMeasure = szText;
     if (m_pWindow == nullptr)
         return;
     const std::unique_ptr<CDC> pDC = m_pWindow->GetClientDC();

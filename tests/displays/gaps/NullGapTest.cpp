@@ -3,6 +3,11 @@
 #include "CViewHarness.h"
 #include "TestCaseName.h"
 
+#include "displays/longterm/CDetailWaveWnd.h"
+#include "displays/longterm/CHeadlessDetailWindow.h"
+#include "platform/MouseKeys.h"
+#include "platform/ScrollBar.h"
+#include "view/CZelvoView.h"
 #include "view/ViewSettings.h"
 
 #include <gtest/gtest.h>
@@ -149,5 +154,80 @@ INSTANTIATE_TEST_SUITE_P(
                     GapCase{"Eeg", WAVE_EEG, kEegLeads}, GapCase{"EegSmooth", WAVE_EEG, kEegLeads, 1, true},
                     GapCase{"BloodPressure", WAVE_BP, {2, 143}, 0}),
     TestCaseName());
+
+// ---- Detail window ---------------------------------------------------------------------------
+
+// The detail window opened by a click on the strip's first column, as painted first and after
+// scrolling right by nScrollPixels.
+std::vector<QImage> RenderDetailWindow(EData eData, int nScrollPixels) {
+    const GapCase strip{"LongTermStrip", WAVE_LONG_TERM, {1, 2}};
+    CViewHarness harness(CSize(1280, 600));
+    EXPECT_TRUE(harness.Open(Recording(strip, eData)));
+    harness.Paint();
+    std::vector<QImage> aImages;
+    harness.View().SetDetailWindowRunner([&](CDetailWaveWnd& wnd) {
+        CHeadlessDetailWindow window(wnd);
+        window.Open();
+        aImages.push_back(window.GetImage().copy());
+        wnd.OnHScroll(SB_THUMBTRACK, nScrollPixels);
+        aImages.push_back(window.GetImage().copy());
+        return IDCANCEL;
+    });
+    constexpr int kStripLeft = 52; // 13 mm at 4 pixels per mm
+    harness.View().OnLButtonDown(MK_LBUTTON, CPoint(kStripLeft, 20));
+    return aImages;
+}
+
+constexpr int kSamplesPerDetailColumn = 5; // 500 Hz at 25 mm/s and 4 pixels per mm
+
+// What the samples within kEdgeSlack columns of a detail window column hold; beyond the recording
+// there is no data.
+enum class EColumn { Data, Null, Edge };
+
+EColumn ColumnAt(int nFirstSample) {
+    bool bData = false;
+    bool bNull = false;
+    const int nReach = kEdgeSlack * kSamplesPerDetailColumn;
+    for (int i = nFirstSample - nReach; i <= nFirstSample + nReach; ++i)
+        (i < 0 || i >= kSamples || IsNullSample(i) ? bNull : bData) = true;
+    return bData && bNull ? EColumn::Edge : bData ? EColumn::Data : EColumn::Null;
+}
+
+// The detail window leaves a clean gap at null samples: nothing is drawn where samples hold no data,
+// nothing outside what the whole recording draws (no plunge toward -32768, no stroke joining the
+// data across the gap), and the data on both sides is drawn as the whole recording's is.
+TEST(NullGapDetailWindowTest, GapIsCleanPaperWithoutPlungeOrJoiningStroke) {
+    // 100 pixels a second: the window first shows 0 to 5 s, then 3 s to 8 s with the null tail.
+    constexpr int kScroll = 300;
+    const std::vector<QImage> aGaps = RenderDetailWindow(EData::WithGaps, kScroll);
+    const std::vector<QImage> aWhole = RenderDetailWindow(EData::Whole, kScroll);
+    const std::vector<QImage> aEmpty = RenderDetailWindow(EData::AllNull, kScroll);
+    ASSERT_EQ(aGaps.size(), 2U);
+    ASSERT_EQ(aWhole.size(), 2U);
+    ASSERT_EQ(aEmpty.size(), 2U);
+    for (size_t k = 0; k < 2; ++k) {
+        const QImage& gaps = aGaps[k];
+        const int nFirstSample = k == 0 ? 0 : kScroll * kSamplesPerDetailColumn;
+        int nOutsideWhole = 0;
+        int nInGaps = 0;
+        int nDataDiffering = 0;
+        int nDataColumns = 0;
+        for (int x = 0; x < gaps.width(); ++x) {
+            const EColumn eColumn = ColumnAt(nFirstSample + kSamplesPerDetailColumn * x);
+            nDataColumns += eColumn == EColumn::Data ? 1 : 0;
+            for (int y = 0; y < gaps.height(); ++y) {
+                const bool bDrawn = gaps.pixel(x, y) != aEmpty[k].pixel(x, y);
+                nOutsideWhole += bDrawn && aWhole[k].pixel(x, y) == aEmpty[k].pixel(x, y) ? 1 : 0;
+                nInGaps += bDrawn && eColumn == EColumn::Null ? 1 : 0;
+                nDataDiffering +=
+                    eColumn == EColumn::Data && gaps.pixel(x, y) != aWhole[k].pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(nOutsideWhole, 0) << "picture " << k;
+        EXPECT_EQ(nInGaps, 0) << "picture " << k;
+        EXPECT_EQ(nDataDiffering, 0) << "picture " << k;
+        EXPECT_GT(nDataColumns, 200) << "picture " << k;
+    }
+}
 
 } // namespace

@@ -283,6 +283,40 @@ TEST_F(DetailWaveWndTest, PointsBeyondTheRecordingMeasureItsLastSample) {
     EXPECT_EQ(Wnd().GetMeasureText(), "[ch:1] 1.00mV 3500 ms ");
 }
 
+struct NullPointCase {
+    const char* m_pszName;
+    bool bFirstNull;
+    bool bSecondNull;
+};
+
+class NullPointTest : public DetailWaveWndTest, public testing::WithParamInterface<NullPointCase> {};
+
+// A sample equal to the stated null value holds no data: the label keeps the time and gives no
+// amplitude, and the point's mark is its time line only.
+TEST_P(NullPointTest, PointOnANullSampleHasNoValue) {
+    const NullPointCase& c = GetParam();
+    LongTermRecording recording = Flat(150'000, {0, 0});
+    recording.wNullValue = 0x8000;
+    // x = 100 and x = 150 are 250 and 375 samples after the window's first sample.
+    recording.aChannels[0][15'000 + 250] = c.bFirstNull ? -32768 : 100;
+    recording.aChannels[0][15'000 + 375] = c.bSecondNull ? -32768 : 500;
+    Open(recording, 15'000, 15'000);
+    Wnd().OnCommand(ID_DETAIL_MEASURE_VALUE);
+    Click(CPoint(100, 60), CPoint(150, 60));
+    EXPECT_EQ(Wnd().GetMeasureText(), "[ch:1] --.--mV 500 ms ");
+    // Level lines only where a point has data: 10 and 50 pixels above the baseline at y = 90.
+    EXPECT_EQ(Pixel(300, 80) == BLACK, !c.bFirstNull);
+    EXPECT_EQ(Pixel(300, 40) == BLACK, !c.bSecondNull);
+    EXPECT_EQ(Pixel(100, 5), BLACK);
+    EXPECT_EQ(Pixel(150, 5), BLACK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, NullPointTest,
+                         testing::Values(NullPointCase{"First", true, false},
+                                         NullPointCase{"Second", false, true},
+                                         NullPointCase{"Both", true, true}),
+                         TestCaseName());
+
 TEST_F(DetailWaveWndTest, ClicksWithoutAModeMeasureNothing) {
     Open(Flat(150'000, {0, 0}), 15'000, 15'000);
     Click(CPoint(100, 60), CPoint(150, 60));

@@ -24,10 +24,13 @@ protected:
         const MferAttributes* pFrame = m_harness.Doc().GetFrameAttributes(0);
         ASSERT_NE(pFrame, nullptr);
         std::array<CDetailWaveWnd::SChannel, 2> aChannels;
-        for (int c = 0; c < pFrame->m_nChannels && c < 2; ++c)
+        for (int c = 0; c < pFrame->m_nChannels && c < 2; ++c) {
+            const MferAttributes* pChannel = m_harness.View().GetFrameChannel(0, c);
+            ASSERT_NE(pChannel, nullptr);
             aChannels[static_cast<size_t>(c)] = {
                 m_harness.Doc().GetFrameSamples(0, 0, static_cast<int16_t>(c)),
-                static_cast<int64_t>(recording.aChannels.front().size())};
+                static_cast<int64_t>(recording.aChannels.front().size()), 0, CNullSample(*pChannel)};
+        }
         m_events.Refresh(pFrame->m_pFirstEvent, pFrame->m_pLastEvent);
         m_pWnd = std::make_unique<CDetailWaveWnd>(&m_harness.View(), nViewSample, nRangeStart, *pFrame,
                                                   aChannels, &m_events);

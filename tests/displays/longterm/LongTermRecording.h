@@ -3,15 +3,18 @@
 #include "CMferWriter.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 // A long-term ECG recording (waveform type 2) of one or two channels, as the strip and the detail
 // window tests need it.
 struct LongTermRecording {
+    static constexpr uint8_t NULL_VALUE_TAG = 18;
     int32_t nIntervalUs = 4000;
     uint32_t nResolutionNv = 2500;
-    uint32_t nChannelResolutionNv = 0; // stated by every channel unless 0
+    uint32_t nChannelResolutionNv = 0;  // stated by every channel unless 0
+    std::optional<uint16_t> wNullValue; // the frame's null value, as the two bytes a device writes
     int nBlockLength = 250;
     std::vector<std::vector<int16_t>> aChannels;
     std::vector<std::pair<uint16_t, uint32_t>> aEvents; // code, sample position
@@ -24,6 +27,8 @@ struct LongTermRecording {
             .Sequences(static_cast<uint32_t>(aChannels.front().size() / static_cast<size_t>(nBlockLength)))
             .SamplingInterval(1, -6, static_cast<uint32_t>(nIntervalUs), 4)
             .Resolution(0, -9, nResolutionNv, 4);
+        if (wNullValue)
+            writer.UInt(NULL_VALUE_TAG, *wNullValue, 2);
         for (size_t c = 0; c < aChannels.size() && nChannelResolutionNv != 0; ++c)
             writer.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) {
                 block.Resolution(0, -9, nChannelResolutionNv, 4);
