@@ -6,6 +6,7 @@
 #include "view/CZelvoView.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -51,6 +52,7 @@ int CPrintController::RunPages(CZelvoView& view, QPrinter& printer, bool bPrevie
     CPagedPrintPages pages(printer);
     CPrintInfo info;
     info.m_bPreview = bPreview;
+    info.m_nPageLimit = CPrintInfo::DEFAULT_PAGE_LIMIT;
     const int nPages = CPrintLoop::Run(view, pages, info);
     return pages.IsUsable() ? nPages : -1;
 }
@@ -71,11 +73,25 @@ void CPrintController::PageSetup() {
     dialog.exec();
 }
 
+bool CPrintController::HasPrinterNamed(const QString& strName) {
+    return !QPrinterInfo::printerInfo(strName).isNull();
+}
+
+QString CPrintController::UnusedPdfName(const QString& strPdf) {
+    const QFileInfo info(strPdf);
+    QString strCandidate = strPdf;
+    for (int n = 1; QFileInfo::exists(strCandidate); ++n)
+        strCandidate = info.path() + '/' + info.completeBaseName() + '-' + QString::number(n) + QStringLiteral(".pdf");
+    return strCandidate;
+}
+
 int CPrintController::PrintDirect(CZelvoView& view, const QString& strPrinterName,
                                   const QString& strPdfFallback) {
-    if (!strPrinterName.isEmpty())
+    if (!strPrinterName.isEmpty()) {
+        if (!HasPrinterNamed(strPrinterName))
+            return -1;
         m_printer.setPrinterName(strPrinterName);
-    if (!HasPrinter()) {
+    } else if (!HasPrinter()) {
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(strPdfFallback);
     }

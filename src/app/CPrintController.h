@@ -20,10 +20,15 @@ public:
     int Print(CZelvoView& view);
     void Preview(CZelvoView& view);
     void PageSetup();
-    // Prints without a dialog on the named or default printer; without one, into strPdfFallback.
+    // Prints without a dialog on the named or default printer; without any printer, into
+    // strPdfFallback. A named printer that does not exist prints nothing: -1.
     int PrintDirect(CZelvoView& view, const QString& strPrinterName, const QString& strPdfFallback);
 
     static bool HasPrinter();
+    static bool HasPrinterNamed(const QString& strName);
+    // strPdf itself when no such file exists, else the first of NAME-1.pdf, NAME-2.pdf ... that
+    // does not: a PDF already beside a recording is never replaced.
+    static QString UnusedPdfName(const QString& strPdf);
 
 private:
     bool ChoosePdfFile();

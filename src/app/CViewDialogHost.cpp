@@ -75,3 +75,9 @@ void CViewDialogHost::CancelEditContainer(CZelvoView&) {
 bool CViewDialogHost::RunPrintDialog(CPrintInfo& info) {
     return m_printing.RunPrintDialog(info);
 }
+
+bool CViewDialogHost::ConfirmPageLimit(int nPages, int nLimit) {
+    const QString strText = QString::fromStdString(CResources::LoadString(IDS_PRINT_PAGE_LIMIT)).arg(nPages).arg(nLimit);
+    return m_widget.MessageBox(strText.toStdString(), CResources::LoadString(AFX_IDS_APP_TITLE),
+                               MB_ICONQUESTION | MB_YESNO) == IDYES;
+}

@@ -24,6 +24,7 @@ public:
     void InsertNewObject(CZelvoView& view) override;
     void CancelEditContainer(CZelvoView& view) override;
     bool RunPrintDialog(CPrintInfo& info) override;
+    bool ConfirmPageLimit(int nPages, int nLimit) override;
 
     void SetPictureChooser(PictureChooser chooser) { m_choosePicture = std::move(chooser); }
 

@@ -2,6 +2,7 @@
 
 #include "app/CApplicationIcon.h"
 #include "app/CMainFrame.h"
+#include "app/CPrintController.h"
 #include "app/CShellRegistration.h"
 #include "res/CResources.h"
 #include "res/LanguageId.h"
@@ -25,7 +26,8 @@ Shows an MFER waveform recording (*.mwf): 12-lead and long-term ECGs, EEGs, bloo
 any other channels, at true paper scale.
 
   FILE.mwf         the recording to open; one at a time
-  /p FILE.mwf      print the recording on the default printer (FILE.pdf without one) and end
+  /p FILE.mwf      print the recording on the default printer and end; without one, into
+                   FILE.pdf, or FILE-1.pdf ... when that exists
   /pt FILE PRINTER print the recording on the named printer and end
   /RegServer       register the desktop entry and the *.mwf type for this user and end
   /UnregServer     remove them again
@@ -118,13 +120,26 @@ bool CZelvoApp::ProcessShellCommand(const CCommandLineInfo& cmdInfo) {
     }
 }
 
-// Without a printer the pages go to a PDF beside the recording.
+// Without a printer the pages go to a new PDF beside the recording, and the program says where.
 bool CZelvoApp::PrintFromCommandLine(const CCommandLineInfo& cmdInfo) {
+    const QString strPrinter = QString::fromStdString(cmdInfo.m_strPrinterName);
+    if (!strPrinter.isEmpty() && !CPrintController::HasPrinterNamed(strPrinter)) {
+        std::cerr << "zelvo: there is no printer named \"" << cmdInfo.m_strPrinterName << "\"; nothing was printed\n";
+        return false;
+    }
     const QString strFile = QString::fromStdString(cmdInfo.m_strFileName);
     if (!m_pMainFrame->OpenDocumentFile(strFile))
         return false;
     const QFileInfo info(strFile);
-    const QString strPdf = info.absolutePath() + '/' + info.completeBaseName() + QStringLiteral(".pdf");
-    return m_pMainFrame->GetPrinting().PrintDirect(
-               m_pMainFrame->GetView(), QString::fromStdString(cmdInfo.m_strPrinterName), strPdf) > 0;
+    const QString strPdf = CPrintController::UnusedPdfName(info.absolutePath() + '/' + info.completeBaseName() +
+                                                           QStringLiteral(".pdf"));
+    const bool bToPdf = strPrinter.isEmpty() && !CPrintController::HasPrinter();
+    const int nPages = m_pMainFrame->GetPrinting().PrintDirect(m_pMainFrame->GetView(), strPrinter, strPdf);
+    if (nPages <= 0) {
+        std::cerr << "zelvo: " << cmdInfo.m_strFileName << ": nothing was printed\n";
+        return false;
+    }
+    if (bToPdf)
+        std::cout << "zelvo: printed " << nPages << " page(s) to " << strPdf.toStdString() << '\n';
+    return true;
 }

@@ -19,13 +19,26 @@ constexpr const char* USAGE =
     "       [--sensitivity 1|2|4] [--time-scale N] [--smooth] [--filter] [--universal] [--ecg-view]\n"
     "       [--mouse-mode 1|2|3] [--frame N] [--full [--full-limit N]]\n"
     "       [--mouse \"down:X,Y move:X,Y up:X,Y right:X,Y\"] [--repeat N]\n"
-    "       [--print DIR --dpi N [--page WxH]] [--detail-out DETAIL.png] [--detail-mouse \"EVENTS\"]\n";
+    "       [--print DIR --dpi N [--page WxH]] [--max-pages N] [--detail-out DETAIL.png]\n"
+    "       [--detail-mouse \"EVENTS\"]\n";
 
 int Fail(int nStatus, const std::string& strMessage) {
     std::cerr << "zelvo-cli: " << strMessage << '\n';
     if (nStatus == CLI_EXIT_USAGE)
         std::cerr << USAGE;
     return nStatus;
+}
+
+int FailOverPageLimit(int nPagesNeeded, int nLimit) {
+    std::cerr << "zelvo-cli: the printout needs " << nPagesNeeded << " pages, more than the limit of " << nLimit
+              << "; nothing was printed (raise the limit with --max-pages N)\n";
+    return CLI_EXIT_USAGE;
+}
+
+bool MakeFolder(const std::string& strFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(strFolder, error);
+    return std::filesystem::is_directory(strFolder, error);
 }
 
 // The tool draws text with Qt but never shows a window, also where no display exists.
@@ -56,8 +69,8 @@ int CRenderCommand::Run(const std::vector<std::string>& args) {
     std::string strError;
     if (!options.Parse(args, strError))
         return Fail(CLI_EXIT_USAGE, strError);
-    if (!options.strPrintFolder.empty() && !std::filesystem::is_directory(options.strPrintFolder))
-        return Fail(CLI_EXIT_USAGE, "--print needs an existing folder: " + options.strPrintFolder);
+    if (!options.strPrintFolder.empty() && !MakeFolder(options.strPrintFolder))
+        return Fail(CLI_EXIT_USAGE, "cannot make the folder " + options.strPrintFolder);
 
     const auto app = StartHeadlessGui();
     CRenderSession session(options);
@@ -81,6 +94,8 @@ int CRenderCommand::Run(const std::vector<std::string>& args) {
     int nPages = 0;
     if (options.IsPdfOutput()) {
         nPages = session.PrintPdf();
+        if (session.GetPagesNeeded() > 0)
+            return FailOverPageLimit(session.GetPagesNeeded(), options.nMaxPages);
         if (nPages < 0)
             return Fail(CLI_EXIT_USAGE, "cannot write " + options.strOutput);
     } else if (!options.strOutput.empty() && !session.SavePng(options.strOutput)) {
@@ -88,6 +103,8 @@ int CRenderCommand::Run(const std::vector<std::string>& args) {
     }
     if (!options.strPrintFolder.empty()) {
         nPages = session.PrintPages();
+        if (session.GetPagesNeeded() > 0)
+            return FailOverPageLimit(session.GetPagesNeeded(), options.nMaxPages);
         if (nPages < 0)
             return Fail(CLI_EXIT_USAGE, "cannot write the pages into " + options.strPrintFolder);
     }

@@ -24,7 +24,7 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
     const std::set<std::string> values = {
         "-o",      "--client", "--scroll", "--layout", "--sensitivity", "--time-scale", "--mouse-mode",
         "--mouse", "--repeat", "--print",  "--dpi",    "--page",        "--detail-out", "--detail-mouse",
-        "--frame", "--full-limit"};
+        "--frame", "--full-limit", "--max-pages"};
     if (!line.Parse(args, switches, values, strError))
         return false;
     if (line.Positional().size() != 1 || (!line.Has("-o") && !line.Has("--print"))) {
@@ -71,13 +71,14 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
         long long nMax;
         std::optional<int>* pTarget;
     };
-    std::optional<int> repeat, dpi, frame, fullLimit;
+    std::optional<int> repeat, dpi, frame, fullLimit, maxPages;
     const Ranged ranged[] = {
         {"--layout", 0, 3, &nLayout},        {"--time-scale", 4, 20, &nTimeScale},
         {"--mouse-mode", 1, 3, &nMouseMode}, {"--repeat", 1, 1000, &repeat},
         {"--dpi", 72, 2400, &dpi},           {"--sensitivity", 1, 4, &nSensitivity},
         {"--frame", 0, 127, &frame},
         {"--full-limit", 1, 200000, &fullLimit},
+        {"--max-pages", 1, 1000000, &maxPages},
     };
     for (const Ranged& option : ranged) {
         long long nValue = 0;
@@ -99,5 +100,6 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
     nDpi = dpi.value_or(nDpi);
     nFrame = frame.value_or(0);
     nFullLimit = fullLimit.value_or(nFullLimit);
+    nMaxPages = maxPages.value_or(nMaxPages);
     return true;
 }

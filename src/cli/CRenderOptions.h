@@ -3,6 +3,7 @@
 #include "displays/common/DrawingLimits.h"
 #include "platform/CPoint.h"
 #include "platform/CSize.h"
+#include "view/CPrintInfo.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ struct CRenderOptions {
     std::string strPrintFolder;
     int nDpi = 600;
     CSize sizePageMm{297, 210};
+    int nMaxPages = CPrintInfo::DEFAULT_PAGE_LIMIT;
 
     bool IsPdfOutput() const;
     // False with strError set when an option is unknown or out of range.

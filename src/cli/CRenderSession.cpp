@@ -12,6 +12,7 @@
 #include "view/CPrintLoop.h"
 
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <chrono>
@@ -161,24 +162,39 @@ CSize CRenderSession::PagePixels() const {
     return {pixels(m_options.sizePageMm.cx), pixels(m_options.sizePageMm.cy)};
 }
 
+int CRenderSession::RunPrintJob(IPrintPages& pages) {
+    CPrintInfo info;
+    info.m_nPageLimit = m_options.nMaxPages;
+    const int nPages = CPrintLoop::Run(*m_pView, pages, info);
+    m_nPagesNeeded = info.m_nPagesNeeded;
+    return nPages;
+}
+
 int CRenderSession::PrintPages() {
     CImagePrintPages pages(m_options.strPrintFolder, PagePixels(), m_options.nDpi);
-    CPrintInfo info;
-    const int nPages = CPrintLoop::Run(*m_pView, pages, info);
+    const int nPages = RunPrintJob(pages);
     return pages.HasFailed() ? -1 : nPages;
 }
 
+// The PDF replaces the named file only once it is complete.
 int CRenderSession::PrintPdf() {
-    QPdfWriter writer(QString::fromStdString(m_options.strOutput));
+    QSaveFile file(QString::fromStdString(m_options.strOutput));
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    QPdfWriter writer(&file);
     writer.setResolution(m_options.nDpi);
     writer.setPageSize(
         QPageSize(QSizeF(m_options.sizePageMm.cx, m_options.sizePageMm.cy), QPageSize::Millimeter));
     writer.setPageMargins(QMarginsF());
     writer.setCreator("Zelvo");
-    CPagedPrintPages pages(writer);
-    CPrintInfo info;
-    const int nPages = CPrintLoop::Run(*m_pView, pages, info);
-    return pages.IsUsable() ? nPages : -1;
+    int nPages = -1;
+    {
+        CPagedPrintPages pages(writer);
+        nPages = RunPrintJob(pages);
+        if (!pages.IsUsable())
+            return -1;
+    }
+    return nPages >= 0 && file.commit() ? nPages : -1;
 }
 
 void CRenderSession::WriteReport(CJsonWriter& json) const {

@@ -14,6 +14,7 @@
 #include <string>
 
 class CDetailWaveWnd;
+class IPrintPages;
 class CJsonWriter;
 
 // One headless window with the view in it, driven as a person would drive the real one.
@@ -32,9 +33,11 @@ public:
     // Sends "down:X,Y move:X,Y up:X,Y right:X,Y ..." to the view; false on a malformed event.
     bool SendMouse(const std::string& strScript, std::string& strError);
     double MedianPaintMs(int nRepeat);
-    // The pages printed, -1 when the output could not be written.
+    // The pages printed, -1 when the output could not be written or the job was over the page
+    // limit; then GetPagesNeeded says how many it would have needed, and nothing was written.
     int PrintPages();
     int PrintPdf();
+    int GetPagesNeeded() const { return m_nPagesNeeded; }
     bool SavePng(const std::string& strPath) const { return m_window.SavePng(strPath); }
     void WriteReport(CJsonWriter& json) const;
 
@@ -54,6 +57,7 @@ public:
 private:
     CSize PagePixels() const;
     int RunDetailWindow(CDetailWaveWnd& wnd);
+    int RunPrintJob(IPrintPages& pages);
     void WriteDetailReport(CJsonWriter& json) const;
 
     const CRenderOptions& m_options;
@@ -62,6 +66,7 @@ private:
     CHeadlessViewWindow m_window;
     CMemoryProfile m_profile;
     std::unique_ptr<CZelvoView> m_pView;
+    int m_nPagesNeeded = 0;
     unsigned m_nButtons = 0;
     std::optional<SDetailReport> m_detail;
     // The measurement label the window showed after the mouse events.

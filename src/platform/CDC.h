@@ -128,6 +128,10 @@ public:
     // LOGPIXELSX; any other index gives 0.
     int GetDeviceCaps(int nIndex) const { return nIndex == LOGPIXELSX ? GetLogPixelsX() : 0; }
     virtual bool IsPrinting() const = 0;
+    // A printing surface puts the drawing on paper in true millimetres: dUnitsPerMm logical units
+    // make one millimetre, and the drawing shows only inside rcArea, a rectangle of the page in the
+    // device's pixels. Screens keep one unit to the pixel.
+    virtual void SetPaperMapping(double /*dUnitsPerMm*/, const CRect& /*rcArea*/) {}
 
 protected:
     CDC() = default;

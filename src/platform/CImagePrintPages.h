@@ -20,6 +20,7 @@ public:
 
     CDC* BeginPage(int nPage) override;
     void EndPage(int nPage) override;
+    void Abandon() override {}
     CRect GetDrawRect() const override { return {0, 0, m_sizePage.cx, m_sizePage.cy}; }
     const std::vector<std::string>& GetWrittenFiles() const { return m_files; }
     bool HasFailed() const { return m_bFailed; }

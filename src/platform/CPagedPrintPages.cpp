@@ -1,5 +1,7 @@
 #include "platform/CPagedPrintPages.h"
 
+#include <QPrinter>
+
 CPagedPrintPages::~CPagedPrintPages() {
     m_pDC.reset();
     if (m_pPainter)
@@ -17,6 +19,12 @@ CDC* CPagedPrintPages::BeginPage(int) {
         m_device.newPage();
     }
     return m_pDC.get();
+}
+
+// A printer drops the job; a PDF writer's caller does not keep the file.
+void CPagedPrintPages::Abandon() {
+    if (auto* pPrinter = dynamic_cast<QPrinter*>(&m_device))
+        pPrinter->abort();
 }
 
 CRect CPagedPrintPages::GetDrawRect() const {

@@ -16,6 +16,7 @@ public:
 
     CDC* BeginPage(int nPage) override;
     void EndPage(int) override {}
+    void Abandon() override;
     CRect GetDrawRect() const override;
     // False when the device could not be opened (no such printer, unwritable file).
     bool IsUsable() const { return m_bUsable; }

@@ -7,6 +7,10 @@
 #include <QPaintEngine>
 #include <QPen>
 #include <QRectF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +18,9 @@ namespace {
 // Between two centres a flat-capped line covers its start pixel and stops short of its end pixel,
 // as on the screen.
 constexpr double g_dSmoothPixelCentre = 0.5;
+constexpr double g_dMmPerInch = 25.4;
+// Traces and figures on paper are never thinner than this, however fine the printer.
+constexpr double g_dMinLineMm = 0.2;
 
 } // namespace
 
@@ -33,8 +40,8 @@ void CPrinterDC::DrawDeviceLine(CPoint ptFrom, CPoint ptTo) {
     const CPen& pen = GetCurrentPen();
     ApplyRasterOp();
     m_painter.setRenderHint(QPainter::Antialiasing, m_bSmooth);
-    m_painter.setPen(
-        QPen(ToQColor(pen.GetColor()), pen.GetWidth(), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    const double dWidth = std::max<double>(pen.GetWidth(), g_dMinLineMm * UnitsPerMm());
+    m_painter.setPen(QPen(ToQColor(pen.GetColor()), dWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double dCentre = m_bSmooth ? g_dSmoothPixelCentre : 0.0;
     m_painter.drawLine(QLineF(ptFrom.x + dCentre, ptFrom.y + dCentre, ptTo.x + dCentre, ptTo.y + dCentre));
 }
@@ -59,7 +66,27 @@ int CPrinterDC::GetLogPixelsX() const {
     return m_painter.device()->logicalDpiX();
 }
 
+double CPrinterDC::UnitsPerMm() const {
+    return GetLogPixelsX() / g_dMmPerInch / m_dScale;
+}
+
+void CPrinterDC::SetPaperMapping(double dUnitsPerMm, const CRect& rcArea) {
+    if (dUnitsPerMm <= 0.0)
+        return;
+    m_dScale = GetLogPixelsX() / g_dMmPerInch / dUnitsPerMm;
+    m_rcArea = rcArea;
+    m_bMapped = true;
+    m_painter.resetTransform();
+    m_painter.setClipRect(QRect(rcArea.left, rcArea.top, rcArea.Width(), rcArea.Height()));
+    m_painter.setTransform(QTransform(m_dScale, 0, 0, m_dScale, rcArea.left, rcArea.top));
+}
+
+// Once mapped, the device shows the page area, measured in logical units.
 CSize CPrinterDC::GetDeviceSize() const {
+    if (m_bMapped) {
+        return {static_cast<int>(std::ceil(m_rcArea.Width() / m_dScale)),
+                static_cast<int>(std::ceil(m_rcArea.Height() / m_dScale))};
+    }
     const QPaintDevice* pDevice = m_painter.device();
     return {pDevice->width(), pDevice->height()};
 }

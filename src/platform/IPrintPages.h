@@ -11,5 +11,7 @@ public:
     virtual ~IPrintPages() = default;
     virtual CDC* BeginPage(int nPage) = 0;
     virtual void EndPage(int nPage) = 0;
+    // The job is given up before its first page was ended: nothing of it is to come out.
+    virtual void Abandon() = 0;
     virtual CRect GetDrawRect() const = 0;
 };

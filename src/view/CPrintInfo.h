@@ -13,6 +13,11 @@ struct CPrintInfo {
     int m_nToPage = 0xFFFF;
     int m_nMaxPage = 0xFFFF;
     bool m_bContinuePrinting = true;
+    // At most this many pages print in one job (0: no limit). A job over the limit is capped when
+    // the user agrees, or refused: then nothing prints and m_nPagesNeeded says how many it needed.
+    int m_nPageLimit = 0;
+    static constexpr int DEFAULT_PAGE_LIMIT = 300;
+    int m_nPagesNeeded = 0;
     bool m_bPreview = false;
     CRect m_rectDraw;
 };

@@ -21,6 +21,11 @@ int CPrintLoop::Run(CZelvoView& view, IPrintPages& pages, CPrintInfo& info) {
             break;
         info.m_rectDraw = pages.GetDrawRect();
         view.OnPrint(pDC, &info);
+        if (!info.m_bContinuePrinting) {
+            // Refused before anything was drawn: no page of the job is kept.
+            pages.Abandon();
+            return -1;
+        }
         pages.EndPage(info.m_nCurPage);
         ++nPrinted;
     }

@@ -9,6 +9,6 @@ class IPrintPages;
 // says the last one is done or the page range ends.
 class CPrintLoop {
 public:
-    // The pages printed, or -1 when the job was cancelled before the first page.
+    // The pages printed, or -1 when the job was cancelled or refused before the first page.
     static int Run(CZelvoView& view, IPrintPages& pages, CPrintInfo& info);
 };

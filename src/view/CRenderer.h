@@ -6,6 +6,14 @@ class CDC;
 class CZelvoView;
 struct MferAttributes;
 
+// The scale a display prints at, as the page's identification band states it.
+struct SPaperScale {
+    double dMmPerSecond = 0.0;
+    double dGain = 0.0;
+    // The gain's unit: millimetres per millivolt, or microvolts per millimetre.
+    bool bMicrovoltsPerMm = false;
+};
+
 // What the view asks of every display: remember the view, the scale and the frame for the next
 // draw or mouse call, draw, and tell how far the drawing reaches.
 class CRenderer {
@@ -14,6 +22,10 @@ public:
     // pFrameAttr is null when no recording is loaded.
     virtual void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) = 0;
     virtual void Draw(CDC* pDC) = 0;
+    // How many logical units of the last drawing make one millimetre on paper: the printer maps
+    // them onto true millimetres, so the display prints at its stated speed and gain.
+    virtual double GetPaperUnitsPerMm() const = 0;
+    virtual SPaperScale GetPaperScale() const = 0;
 
     CRect m_rcExtent;
     // How many of the frame's channels the last draw's display includes, shown on screen or

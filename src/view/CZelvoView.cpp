@@ -15,6 +15,8 @@
 #include "mfer/MferAttributes.h"
 #include "res/Resource.h"
 #include "view/CExtentProbeDC.h"
+#include "view/CPrintBand.h"
+#include "view/CRenderer.h"
 #include "view/DecodedFrame.h"
 #include "view/IViewDialogHost.h"
 
@@ -25,6 +27,7 @@ namespace {
 constexpr int DEFAULT_SCREEN_DPI = 96;
 constexpr int LONG_TERM_PIXELS_PER_MM = 4;
 constexpr int PRINT_JOB_MAX_PAGE = 999;
+constexpr int PAPER_UNITS_PER_MM = 40;
 // Below this line of the long-term window a right click cannot open the detail window.
 constexpr int LONG_TERM_CLICK_LIMIT_Y = 750;
 
@@ -47,10 +50,6 @@ std::string FormatText(std::string strText, int nFirst, int nSecond) {
         strText.replace(nPos, 2, std::to_string(nValue));
     }
     return strText;
-}
-
-int CeilDiv(int nValue, int nDivisor) {
-    return nValue / nDivisor + (nValue % nDivisor != 0 ? 1 : 0);
 }
 
 } // namespace
@@ -153,10 +152,15 @@ void CZelvoView::ApplyFileDefaults() {
 // ---- Drawing ---------------------------------------------------------------------------------
 
 int CZelvoView::CalcPixelsPerMm(CDC* pDC) const {
+    // Paper is drawn in fortieths of a millimetre, whatever the printer, and the printing surface
+    // maps them onto the device's true millimetres: the sheet's size does not depend on the
+    // printer's resolution or on the screen's, and the scale's truncations stay far below 0.5 %.
+    if (pDC->IsPrinting())
+        return PAPER_UNITS_PER_MM;
     const int nScreen = m_settings.m_nTimeScale - 2;
-    // Paper, and a high-density screen, have more device pixels to the inch than the screen's
-    // logical resolution the scale is made for: the sheet keeps its size in millimetres.
-    const int nReference = pDC->IsPrinting() ? m_nScreenDpi : ScreenLogicalDpi();
+    // A high-density screen has more device pixels to the inch than the screen's logical
+    // resolution the scale is made for: the sheet keeps its size in millimetres.
+    const int nReference = ScreenLogicalDpi();
     const int nDevice = pDC->GetDeviceCaps(LOGPIXELSX);
     if (nDevice == nReference)
         return nScreen;
@@ -185,10 +189,15 @@ void CZelvoView::OnDraw(CDC* pDC) {
         if (!bPrinting)
             m_nDeviceDpi = pDC->GetDeviceCaps(LOGPIXELSX);
         const int32_t nUserTimeScale = m_settings.m_nTimeScale;
-        if (bPrinting)
+        const int32_t bUserSmooth = m_settings.m_bSmooth;
+        // Paper gets the standard scale and solid vector traces: the smoothing shades are for
+        // the screen's pixels.
+        if (bPrinting) {
             m_settings.m_nTimeScale = STANDARD_TIME_SCALE;
-        else
+            m_settings.m_bSmooth = 0;
+        } else {
             m_nScreenDpi = ScreenLogicalDpi();
+        }
         m_nCategory = GetCategory();
         DrawCategory(pDC);
         // A printer pass must not leave the screen's scroll bars in printer pixels.
@@ -196,6 +205,7 @@ void CZelvoView::OnDraw(CDC* pDC) {
             SetScrollSizesForCategory(sizeClient);
         m_settings.m_nTimeScale = nUserTimeScale;
         m_bPrintPass = false;
+        m_settings.m_bSmooth = bUserSmooth;
     }
 }
 
@@ -240,6 +250,7 @@ bool CZelvoView::OnPreparePrinting(CPrintInfo* pInfo) {
     m_nMeasureState = m_pEcg12->ResetMeasure();
     pInfo->SetMaxPage(PRINT_JOB_MAX_PAGE);
     m_bPrintJob = true;
+    m_pPrintLayout.reset();
     const bool bAccepted = m_pDialogHost == nullptr || m_pDialogHost->RunPrintDialog(*pInfo);
     if (!bAccepted)
         m_bPrintJob = false;
@@ -263,22 +274,50 @@ CSize CZelvoView::GetDocExtent(CDC* pDC) {
     return sizeExtent;
 }
 
+// The drawing is measured once per job, in the units the display draws on paper.
+void CZelvoView::MeasurePrintJob(CDC* pDC, CPrintInfo* pInfo) {
+    const CSize sizeExtent = GetDocExtent(pDC);
+    const double dUnitsPerMm = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperUnitsPerMm() : 1.0;
+    m_pPrintLayout = std::make_unique<CPrintPageLayout>(pInfo->m_rectDraw, pDC->GetDeviceCaps(LOGPIXELSX),
+                                                        dUnitsPerMm, sizeExtent);
+    pInfo->SetMaxPage(m_pPrintLayout->GetPageCount());
+}
+
+// A job over the page limit prints its first pages only if the user agrees; otherwise nothing.
+bool CZelvoView::KeepWithinPageLimit(CPrintInfo* pInfo) const {
+    const int nLast = std::min(pInfo->m_nToPage, pInfo->GetMaxPage());
+    const int nPages = nLast - pInfo->m_nFromPage + 1;
+    if (pInfo->m_nPageLimit <= 0 || nPages <= pInfo->m_nPageLimit)
+        return true;
+    pInfo->m_nPagesNeeded = nPages;
+    if (m_pDialogHost == nullptr || !m_pDialogHost->ConfirmPageLimit(nPages, pInfo->m_nPageLimit))
+        return false;
+    pInfo->m_nToPage = pInfo->m_nFromPage + pInfo->m_nPageLimit - 1;
+    return true;
+}
+
 void CZelvoView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     m_nPixelsPerMm = CalcPixelsPerMm(pDC);
-    const CSize sizeExtent = GetDocExtent(pDC);
-    const int w = std::max(1, pInfo->m_rectDraw.Width());
-    const int h = std::max(1, pInfo->m_rectDraw.Height());
-    const int nColumns = std::max(1, CeilDiv(sizeExtent.cx, w));
-    const int nRows = std::max(1, CeilDiv(sizeExtent.cy, h));
-    const int nPages = nRows * nColumns;
-    pInfo->SetMaxPage(nPages);
+    if (!m_pPrintLayout) {
+        MeasurePrintJob(pDC, pInfo);
+        if (!KeepWithinPageLimit(pInfo)) {
+            pInfo->m_bContinuePrinting = false;
+            m_bPrintJob = false;
+            return;
+        }
+    }
+    const CPrintPageLayout& layout = *m_pPrintLayout;
     const int nPage = pInfo->m_nCurPage;
-    const int nColumn = (nPage - 1) % nColumns;
-    const int nRow = (nPage - 1) / nColumns;
-    if (nPage >= nPages)
+    if (nPage >= std::min(layout.GetPageCount(), pInfo->m_nToPage))
         m_bPrintJob = false;
-    pDC->SetWindowOrg(w * nColumn, h * nRow);
+    pDC->SetPaperMapping(layout.GetUnitsPerMm(), layout.GetDrawingArea());
+    pDC->SetWindowOrg(layout.GetTileOrigin(nPage));
     OnDraw(pDC);
+    CPrintBand(*this, nPage, layout.GetPageCount()).Draw(pDC, layout.GetBandArea());
+}
+
+SPaperScale CZelvoView::GetPaperScale() const {
+    return RendererOf(m_nCategory)->GetPaperScale();
 }
 
 // ---- Commands --------------------------------------------------------------------------------

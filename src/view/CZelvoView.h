@@ -6,6 +6,8 @@
 #include "platform/IViewWindow.h"
 #include "view/CCmdUI.h"
 #include "view/CPrintInfo.h"
+#include "view/CPrintPageLayout.h"
+#include "view/CRenderer.h"
 #include "view/DetailWindowRunner.h"
 #include "view/ViewSettings.h"
 
@@ -85,6 +87,8 @@ public:
     // screen paint: doubled at device pixel ratio 2, so that the display keeps its size. Printing
     // passes keep it as it is.
     int DevicePixels(int nScreenPixels) const;
+    // The scale the current display prints at.
+    SPaperScale GetPaperScale() const;
     CSize GetDocExtent(CDC* pDC);
 
     int GetFrame() const { return m_nFrame; }
@@ -117,6 +121,8 @@ private:
     void SetScrollSizesForCategory(CSize sizeClient);
     void ApplyFileDefaults();
     void SetupMouseRenderers();
+    void MeasurePrintJob(CDC* pDC, CPrintInfo* pInfo);
+    bool KeepWithinPageLimit(CPrintInfo* pInfo) const;
 
     void SetLayout(int nLayout);
     void SetSensitivity(int nSensitivity);
@@ -154,5 +160,7 @@ private:
     int m_nDeviceDpi = 0; // LOGPIXELSX of the last screen paint
     bool m_bPrintPass = false;
     bool m_bPrintJob = false;
+    // The current print job's pages, measured on its first page.
+    std::unique_ptr<CPrintPageLayout> m_pPrintLayout;
     ViewSettings m_settings;
 };

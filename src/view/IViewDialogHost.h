@@ -16,4 +16,6 @@ public:
     virtual void CancelEditContainer(CZelvoView& view) = 0;
     // The print dialog: false when the user cancels.
     virtual bool RunPrintDialog(CPrintInfo& info) = 0;
+    // Asked when a printout needs more pages than the limit: true prints the first nLimit only.
+    virtual bool ConfirmPageLimit(int nPages, int nLimit) = 0;
 };

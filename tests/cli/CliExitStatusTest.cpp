@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -135,6 +137,81 @@ TEST_F(CliExitStatusTest, FullDrawingBeyondItsLimitIsRefused) {
     EXPECT_EQ(RunProgram("render " + ecg + " --full --full-limit " + std::to_string(nLargest) + " -o " + out), 0);
     EXPECT_TRUE(std::filesystem::exists(out));
     EXPECT_EQ(RunProgram("render " + ecg + " --full --full-limit 0 -o " + out), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A 12-lead recording of eight leads, long enough for several pages at a small page size.
+CMferWriter TwelveLeadRecording(int nSeconds) {
+    CMferWriter w;
+    w.WaveformType(1).Channels(8).SamplingRateHz(500).Resolution(0, -6, 1);
+    w.Sequences(static_cast<uint32_t>(500 * nSeconds));
+    w.Text(130, "PT-4711").MeasurementTime(2025, 3, 14, 9, 41, 27);
+    w.Waveform16(std::vector<int16_t>(static_cast<size_t>(8 * 500 * nSeconds), 0));
+    return w;
+}
+
+using CliPrintTest = CliExitStatusTest;
+
+// The text of a PDF, pages separated by form feeds, as poppler reads it back.
+std::string PdfText(const std::filesystem::path& pdf) {
+    std::FILE* pPipe = popen(("pdftotext -layout " + pdf.string() + " -").c_str(), "r");
+    std::string strText;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), pPipe)) > 0)
+        strText.append(buffer, n);
+    pclose(pPipe);
+    return strText;
+}
+
+TEST_F(CliPrintTest, PrintFolderIsMadeWhenMissing) {
+    const std::string file = Write("rec.mwf", TwelveLeadRecording(10));
+    const std::filesystem::path folder = m_dir / "new" / "pages";
+    EXPECT_EQ(RunProgram("render " + file + " --print " + folder.string() + " --dpi 100"), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "page-1.png"));
+}
+
+// Over the page limit nothing is written, an existing PDF stays as it was, and the limit can be
+// raised.
+TEST_F(CliPrintTest, APrintoutOverThePageLimitIsRefused) {
+    const std::string file = Write("rec.mwf", TwelveLeadRecording(60));
+    const std::filesystem::path pdf = m_dir / "out.pdf";
+    { std::ofstream(pdf) << "earlier"; }
+    const std::string strSmallPages = " --dpi 100 --page 60x60";
+    EXPECT_EQ(RunProgram("render " + file + " -o " + pdf.string() + strSmallPages + " --max-pages 2"), 2);
+    EXPECT_EQ(std::filesystem::file_size(pdf), 7u);
+    const std::filesystem::path folder = m_dir / "pages";
+    EXPECT_EQ(RunProgram("render " + file + " --print " + folder.string() + strSmallPages + " --max-pages 2"), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "page-1.png"));
+    EXPECT_EQ(RunProgram("render " + file + " -o " + pdf.string() + strSmallPages + " --max-pages 1000"), 0);
+    EXPECT_GT(Json()["pages"].toInt(), 2);
+}
+
+// Every page names the recording, the patient, the time, the scale, the filter, the page and the
+// program, as the PDF's own text.
+TEST_F(CliPrintTest, EveryPdfPageCarriesTheIdentificationBand) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string file = Write("band.mwf", TwelveLeadRecording(10));
+    const std::filesystem::path pdf = m_dir / "band.pdf";
+    ASSERT_EQ(RunProgram("render " + file + " -o " + pdf.string() + " --layout 0 --page 150x100"), 0);
+    const int nPages = Json()["pages"].toInt();
+    ASSERT_GE(nPages, 2);
+    const std::string strText = PdfText(pdf);
+    size_t nPageStart = 0;
+    for (int nPage = 1; nPage <= nPages; ++nPage) {
+        const size_t nPageEnd = std::min(strText.find('\f', nPageStart), strText.size());
+        const std::string strPage = strText.substr(nPageStart, nPageEnd - nPageStart);
+        for (const std::string& strExpected :
+             {std::string("band.mwf"), std::string("PT-4711"), std::string("2025-03-14 09:41:27"),
+              std::string("25 mm/s"), std::string("10 mm/mV"), std::to_string(nPage) + " / " + std::to_string(nPages),
+              std::string("Zelvo ")})
+            EXPECT_NE(strPage.find(strExpected), std::string::npos) << "page " << nPage << ": " << strExpected;
+        nPageStart = nPageEnd + 1;
+    }
 }
 
 } // namespace

@@ -65,3 +65,42 @@ TEST(PrintSwitchTest, PrintSwitchWritesThePdfBesideTheRecordingAndEnds) {
 }
 
 } // namespace
+
+namespace {
+
+int RunProgram(const QString& strHome, const QStringList& astrArgs) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), strHome);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ZELVO_PROGRAM), astrArgs);
+    return program.waitForFinished() && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+// A cart's own PDF beside the recording is never replaced: the pages go to the next free name.
+// A printer that does not exist prints nothing and says so with its exit status.
+TEST(PrintSwitchTest, PrintSwitchNeverOverwritesAndAMissingPrinterFails) {
+    if (CPrintController::HasPrinter())
+        GTEST_SKIP() << "a printer is installed; this test must not print on it";
+    QTemporaryDir dir;
+    const QString strRecording = dir.filePath(QStringLiteral("rec01.mwf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_SAMPLE_DIR "/ecg12-resting.mwf"), strRecording));
+    QFile cart(dir.filePath(QStringLiteral("rec01.pdf")));
+    ASSERT_TRUE(cart.open(QIODevice::WriteOnly));
+    cart.write("cart");
+    cart.close();
+
+    EXPECT_EQ(RunProgram(dir.path(), {QStringLiteral("/p"), strRecording}), 0);
+    ASSERT_TRUE(cart.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cart.readAll(), QByteArray("cart"));
+    QFile next(dir.filePath(QStringLiteral("rec01-1.pdf")));
+    ASSERT_TRUE(next.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(next.readAll().startsWith("%PDF"));
+
+    EXPECT_NE(RunProgram(dir.path(), {QStringLiteral("/pt"), strRecording, QStringLiteral("no-such-printer")}), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("rec01-2.pdf"))));
+}
+
+} // namespace

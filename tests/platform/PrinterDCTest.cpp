@@ -26,25 +26,36 @@ TEST(PrinterDCTest, DrawsVectorsAtTheDeviceResolution) {
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), g_nPrinterDpi);
 
     dc.SetWindowOrg(10, 0);
-    dc.SelectPen(CPen(3, RGB(0, 0, 0)));
-    dc.MoveTo(12, 5);
-    dc.LineTo(40, 5);
     dc.FillRect({12, 12, 15, 14}, RGB(255, 0, 0));
     painter.end();
 
-    // Device x 2 to 29: from the start pixel up to the end pixel, three rows centred on y 5.
-    const std::string strLine = std::string(2, '.') + std::string(28, '#') + std::string(10, '.');
     const std::string strFill = std::string(2, '.') + std::string(3, 'R') + std::string(35, '.');
     const std::string strEmpty(40, '.');
     const std::vector<std::string> aRows = PixelArt(image);
-    EXPECT_EQ(aRows[3], strEmpty);
-    EXPECT_EQ(aRows[4], strLine);
-    EXPECT_EQ(aRows[5], strLine);
-    EXPECT_EQ(aRows[6], strLine);
-    EXPECT_EQ(aRows[7], strEmpty);
+    EXPECT_EQ(aRows[11], strEmpty);
     EXPECT_EQ(aRows[12], strFill);
     EXPECT_EQ(aRows[13], strFill);
     EXPECT_EQ(aRows[14], strEmpty);
+}
+
+// However fine the printer, a line on paper is at least 0.2 mm wide: 4.7 pixels at 600 dpi.
+TEST(PrinterDCTest, LinesAreAtLeastAFifthOfAMillimetreWide) {
+    for (const int nPenWidth : {1, 3, 8}) {
+        QImage image = BlankCanvas(40, 20);
+        image.setDotsPerMeterX(static_cast<int>(std::lround(g_nPrinterDpi * g_dInchesPerMetre)));
+        QPainter painter(&image);
+        CPrinterDC dc(painter);
+        dc.SelectPen(CPen(nPenWidth, RGB(0, 0, 0)));
+        dc.MoveTo(5, 10);
+        dc.LineTo(35, 10);
+        painter.end();
+        const std::vector<std::string> aRows = PixelArt(image);
+        const auto nInkRows = std::count_if(aRows.begin(), aRows.end(), [](const std::string& strRow) {
+            return strRow[20] == '#';
+        });
+        // Aliased painting rounds the width to whole pixels.
+        EXPECT_NEAR(static_cast<double>(nInkRows), std::max(nPenWidth, 5), 1.0) << nPenWidth;
+    }
 }
 
 // Grey pixels along a slanted line appear only when a display asks for smooth drawing.

@@ -19,14 +19,16 @@ struct ScaleCase {
     int nExpected;
 };
 
-TEST(PixelsPerMmTest, ScreenFollowsTheTimeScaleAndPaperTheResolution) {
+// Paper is drawn in fortieths of a millimetre at any resolution and zoom; the printing surface
+// maps them onto true millimetres.
+TEST(PixelsPerMmTest, ScreenFollowsTheTimeScaleAndPaperIsDrawnInFortiethsOfAMillimetre) {
     CViewHarness harness;
     ASSERT_TRUE(harness.Open(RecordingOfType(40)));
     harness.Paint();
     QImage screen(10, 10, QImage::Format_ARGB32);
     CRasterDC screenDC(screen);
     QImage paper(10, 10, QImage::Format_ARGB32);
-    for (const ScaleCase& c : {ScaleCase{6, 600, 25}, ScaleCase{20, 600, 112}, ScaleCase{6, 300, 12}}) {
+    for (const ScaleCase& c : {ScaleCase{6, 600, 40}, ScaleCase{20, 600, 40}, ScaleCase{6, 300, 40}}) {
         harness.Settings().m_nTimeScale = c.nTimeScale;
         EXPECT_EQ(harness.View().CalcPixelsPerMm(&screenDC), c.nTimeScale - 2);
         paper.setDotsPerMeterX(static_cast<int>(c.nPrinterDpi / 0.0254 + 0.5));
@@ -62,8 +64,11 @@ TEST(PrintLoopTest, TilesTheDrawingAcrossThenDownAndEnds) {
         CPrinterDC printerDC(painter);
         sizeExtent = harness.View().GetDocExtent(&printerDC);
     }
-    ASSERT_GT(sizeExtent.cx, sizePage.cx);
-    const int nPages = ((sizeExtent.cx + 299) / 300) * ((sizeExtent.cy + 199) / 200);
+    // 300 x 200 pixels at 100 dpi: a 76 x 51 mm page, less its band, in fortieths of a millimetre.
+    const CPrintPageLayout layout(CRect(CPoint(), sizePage), 100, 40.0, sizeExtent);
+    ASSERT_GT(sizeExtent.cx, layout.GetTileSize().cx);
+    const int nPages = layout.GetPageCount();
+    ASSERT_GT(nPages, 2);
 
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zelvo-print-tiles";
     std::filesystem::create_directories(folder);
@@ -74,6 +79,34 @@ TEST(PrintLoopTest, TilesTheDrawingAcrossThenDownAndEnds) {
     EXPECT_EQ(pages.GetWrittenFiles().size(), static_cast<size_t>(nPages));
     EXPECT_EQ(harness.Settings().m_nTimeScale, 9)
         << "printing draws at the standard scale, then gives it back";
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+// Beyond the page limit nothing prints without someone to ask, and the job says what it needed.
+TEST(PrintLoopTest, AJobOverThePageLimitPrintsNothing) {
+    CViewHarness harness;
+    ASSERT_TRUE(harness.Open(RecordingOfType(5, 4)));
+    harness.Paint();
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zelvo-print-limit";
+    std::filesystem::create_directories(folder);
+    for (const int nLimit : {0, 2}) {
+        CImagePrintPages pages(folder.string(), CSize(300, 200), 100);
+        CPrintInfo info;
+        info.m_nPageLimit = nLimit;
+        const int nPrinted = CPrintLoop::Run(harness.View(), pages, info);
+        if (nLimit == 0) {
+            EXPECT_GT(nPrinted, 2);
+            EXPECT_EQ(info.m_nPagesNeeded, 0);
+        } else {
+            EXPECT_EQ(nPrinted, -1);
+            EXPECT_EQ(info.m_nPagesNeeded, info.GetMaxPage());
+            EXPECT_TRUE(pages.GetWrittenFiles().empty());
+        }
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -1,6 +1,7 @@
 #include "displays/bp/CBloodPressureRenderer.h"
 
 #include "app/CZelvoDoc.h"
+#include "displays/ecg12/CEcg12Renderer.h"
 #include "displays/ecg12/RecordLength.h"
 #include "displays/eeg/CPixelColumnReducer.h"
 #include "displays/eeg/PixelOffset.h"
@@ -144,6 +145,23 @@ void CBloodPressureRenderer::Setup(CZelvoView* pView, int, const MferAttributes*
     // high-density screen.
     m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(g_nBpPixelsPerMm) : g_nBpPixelsPerMm;
     m_nFrameIndex = static_cast<int16_t>(pView != nullptr ? pView->GetFrame() : 0);
+}
+
+// With the ECG view on, the 12-lead sheet is what was drawn.
+double CBloodPressureRenderer::GetPaperUnitsPerMm() const {
+    if (m_pSettings != nullptr && m_pSettings->m_bEcgView != 0)
+        return m_pView->GetEcg12Renderer()->GetPaperUnitsPerMm();
+    return m_nPixelsPerMm;
+}
+
+// 25 mm/s; ECG leads at 5 mm/mV per sensitivity step, like the 12-lead sheet.
+SPaperScale CBloodPressureRenderer::GetPaperScale() const {
+    if (m_pSettings != nullptr && m_pSettings->m_bEcgView != 0)
+        return m_pView->GetEcg12Renderer()->GetPaperScale();
+    constexpr double dNanovoltsPerMv = 1e6;
+    const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
+    return {.dMmPerSecond = 1000.0 / g_nMillisecondsPerColumn,
+            .dGain = dNanovoltsPerMv * static_cast<double>(g_fEcgScale) * nSensitivity};
 }
 
 void CBloodPressureRenderer::Draw(CDC* pDC) {

@@ -18,6 +18,8 @@ class CBloodPressureRenderer : public CRenderer {
 public:
     void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
+    double GetPaperUnitsPerMm() const override;
+    SPaperScale GetPaperScale() const override;
 
 private:
     enum : int { LAYOUT_FULL = 0, LAYOUT_PRESSURE = 1 };

@@ -52,6 +52,13 @@ void CEcg12Renderer::Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttrib
     m_nFrame = static_cast<int16_t>(pView->GetFrame());
 }
 
+// 25 mm/s, and 5 mm/mV per sensitivity step (10 mm/mV at x1).
+SPaperScale CEcg12Renderer::GetPaperScale() const {
+    constexpr double dMmPerMvPerStep = 5.0;
+    const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
+    return {.dMmPerSecond = 1000.0 / MS_PER_MM, .dGain = dMmPerMvPerStep * nSensitivity};
+}
+
 void CEcg12Renderer::Draw(CDC* pDC) {
     m_rcExtent = CRect();
     if (!IsReady())
@@ -62,6 +69,7 @@ void CEcg12Renderer::Draw(CDC* pDC) {
         m_bLabelShown = false;
     }
     m_rcClip = pDC->GetClipBox();
+    m_bOnPaper = pDC->IsPrinting();
     AnalyseLeadSet();
     CorrectLayout();
     CountShownChannels();

@@ -28,6 +28,8 @@ public:
 
     void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
+    double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
+    SPaperScale GetPaperScale() const override;
 
     // Mouse handlers, in window coordinates; each returns the measurement step (0 none, 1 first
     // point fixed, 2 both fixed).
@@ -99,6 +101,8 @@ private:
     void DrawGridBorder(CDC* pDC, int x, int xRight, int y, int yBottom, COLORREF cr) const;
     void DrawLabelColumn(CDC* pDC);
     void DrawCalibration(CDC* pDC, int nRows, int x, int y);
+    // Width of a grid line of this colour, in logical units: heavier 5-mm lines on paper.
+    int GridLineWidth(COLORREF cr) const;
     void HorzLine(CDC* pDC, int xFrom, int xTo, int y, COLORREF cr) const;
     void VertLine(CDC* pDC, int x, int yFrom, int yTo, COLORREF cr) const;
 
@@ -155,6 +159,7 @@ private:
     CPoint m_ptLabel;
     bool m_bDragCaliper = false;
     bool m_bGridFromLeft = true;
+    bool m_bOnPaper = false;
     CPoint m_ptCursor;
     CPoint m_ptFirst;
     CPoint m_ptSecond;

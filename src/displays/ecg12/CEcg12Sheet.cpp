@@ -36,6 +36,11 @@ constexpr GridScheme g_aGridSchemes[] = {
     {RGB(0, 32, 0), RGB(0, 64, 0), RGB(0, 64, 0)},          // black
 };
 
+// On paper the 1-mm lines stay fine and the 5-mm lines print clearly heavier; on screen both
+// are one pixel.
+constexpr double PAPER_FINE_LINE_MM = 0.08;
+constexpr double PAPER_COARSE_LINE_MM = 0.25;
+
 // An unknown stored scheme shows the default orange paper.
 const GridScheme& SchemeOf(int32_t nBackColor) {
     const bool bKnown = nBackColor >= 0 && nBackColor < static_cast<int32_t>(std::size(g_aGridSchemes));
@@ -195,20 +200,31 @@ void CEcg12Renderer::DrawLabelColumn(CDC* pDC) {
     }
 }
 
-// Grid lines are one pixel wide and solid, so each is painted as the one-pixel strip a line from
-// its start toward its end covers: one fill instead of a span per pixel, and only what is visible.
+int CEcg12Renderer::GridLineWidth(COLORREF cr) const {
+    if (!m_bOnPaper)
+        return 1;
+    const double dMm = cr == SchemeOf(m_nBackColor).crCoarse ? PAPER_COARSE_LINE_MM : PAPER_FINE_LINE_MM;
+    return std::max(1, static_cast<int>(dMm * m_nPixelsPerMm + 0.5));
+}
+
+// Grid lines are solid, so each is painted as the strip a line from its start toward its end
+// covers, one pixel wide on screen: one fill instead of a span per pixel, and only what is visible.
 void CEcg12Renderer::HorzLine(CDC* pDC, int xFrom, int xTo, int y, COLORREF cr) const {
-    if (y < m_rcClip.top || y >= m_rcClip.bottom)
+    const int nWidth = GridLineWidth(cr);
+    const int yTop = y - nWidth / 2;
+    if (yTop + nWidth <= m_rcClip.top || yTop >= m_rcClip.bottom)
         return;
     const auto [xFirst, xEnd] = CoveredSpan(xFrom, xTo);
-    pDC->FillRect(CRect(std::max(xFirst, m_rcClip.left), y, std::min(xEnd, m_rcClip.right), y + 1), cr);
+    pDC->FillRect(CRect(std::max(xFirst, m_rcClip.left), yTop, std::min(xEnd, m_rcClip.right), yTop + nWidth), cr);
 }
 
 void CEcg12Renderer::VertLine(CDC* pDC, int x, int yFrom, int yTo, COLORREF cr) const {
-    if (x < m_rcClip.left || x >= m_rcClip.right)
+    const int nWidth = GridLineWidth(cr);
+    const int xLeft = x - nWidth / 2;
+    if (xLeft + nWidth <= m_rcClip.left || xLeft >= m_rcClip.right)
         return;
     const auto [yFirst, yEnd] = CoveredSpan(yFrom, yTo);
-    pDC->FillRect(CRect(x, std::max(yFirst, m_rcClip.top), x + 1, std::min(yEnd, m_rcClip.bottom)), cr);
+    pDC->FillRect(CRect(xLeft, std::max(yFirst, m_rcClip.top), xLeft + nWidth, std::min(yEnd, m_rcClip.bottom)), cr);
 }
 
 void CEcg12Renderer::DrawGrid(CDC* pDC, int x, int nWidthMm, int y, int nHeightMm) {

@@ -125,7 +125,11 @@ std::optional<int16_t> CEcg12Renderer::TraceValue(const CLeadSource& lead, int64
 
 void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline, int nWidthMm,
                               int64_t nFirst) {
-    const STracePens pens{CPen(1, m_crWave), CPen(1, DARK_GREY), CPen(1, MID_GREY), CPen(1, LIGHT_GREY)};
+    // The greys soften a column's edges on screen pixels; paper gets solid ink.
+    const STracePens pens = m_bOnPaper ? STracePens{CPen(1, m_crWave), CPen(1, m_crWave), CPen(1, m_crWave),
+                                                    CPen(1, m_crWave)}
+                                       : STracePens{CPen(1, m_crWave), CPen(1, DARK_GREY), CPen(1, MID_GREY),
+                                                    CPen(1, LIGHT_GREY)};
     const CPen penOld = pDC->SelectPen(pens.penWave);
     m_smooth.CreateSmoothPens();
     const MferAttributes& attr = *ScalingAttributes(wLeadCode);

@@ -20,6 +20,7 @@ constexpr int g_nEegPixelsPerMm = 4;
 constexpr int g_nRowSpacingMm = 15;
 constexpr int64_t g_nTracePixelsPerSecond = 125;
 constexpr int64_t g_nMillisecondsPerSecond = 1000;
+constexpr double g_dPaperMmPerSecond = 30.0;
 // The grid hangs on the visible left edge: a thin line every 0.2 s, a heavy one every second.
 constexpr int g_nGridStep = 25;
 constexpr int g_nHeavyGridStep = 125;
@@ -49,6 +50,10 @@ void CEegRenderer::Setup(CZelvoView* pView, int, const MferAttributes* pFrameAtt
     m_nMontage = 0;
     m_bSmooth = m_pSettings != nullptr && m_pSettings->m_bSmooth != 0;
     m_crWave = RGB(0, 0, 0);
+}
+
+double CEegRenderer::GetPaperUnitsPerMm() const {
+    return static_cast<double>(g_nTracePixelsPerSecond) / g_dPaperMmPerSecond;
 }
 
 void CEegRenderer::Draw(CDC* pDC) {

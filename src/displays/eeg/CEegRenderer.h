@@ -32,6 +32,9 @@ public:
 
     void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
+    // Paper runs at 30 mm/s.
+    double GetPaperUnitsPerMm() const override;
+    SPaperScale GetPaperScale() const override;
 
 private:
     // Where a row's samples come from and how they scale.

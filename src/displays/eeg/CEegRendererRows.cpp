@@ -54,6 +54,17 @@ void CEegRenderer::EndLine(CDC* pDC, int xPrevious, int y) {
         m_smooth.FlushSmoothLine(pDC, m_ptOrigin.x + xPrevious, y);
 }
 
+// A derivation moves g_dDerivationScale pixels per nanovolt, per pixel of a millimetre, at x1.
+SPaperScale CEegRenderer::GetPaperScale() const {
+    constexpr double dNanovoltsPerMicrovolt = 1000.0;
+    constexpr double dMicrosecondsPerSecond = 1e6;
+    const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
+    const double dPixelsPerMicrovolt = dNanovoltsPerMicrovolt * m_nPixelsPerMm * nSensitivity * g_dDerivationScale;
+    return {.dMmPerSecond = g_dPixelsPerMicrosecond * dMicrosecondsPerSecond / GetPaperUnitsPerMm(),
+            .dGain = dPixelsPerMicrovolt > 0.0 ? GetPaperUnitsPerMm() / dPixelsPerMicrovolt : 0.0,
+            .bMicrovoltsPerMm = true};
+}
+
 void CEegRenderer::StartRow(int32_t nSamplingInterval) {
     m_smooth.CreateSmoothPens(g_acrSmoothGreys);
     m_hpf = IirStage::LowCut(nSamplingInterval);

@@ -55,6 +55,13 @@ void CChannelBandRenderer::Setup(CZelvoView* pView, int nPixelsPerMm, const Mfer
         LoadColors();
 }
 
+SPaperScale CChannelBandRenderer::GetPaperScale() const {
+    constexpr double dNanovoltsPerMv = 1e6;
+    const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
+    return {.dMmPerSecond = m_layout.dMmPerMs * 1000.0,
+            .dGain = dNanovoltsPerMv * static_cast<double>(g_fNanovoltScale) * nSensitivity};
+}
+
 void CChannelBandRenderer::Draw(CDC* pDC) {
     m_rcExtent = CRect();
     if (m_pView == nullptr || m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)

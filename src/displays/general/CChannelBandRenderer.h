@@ -27,6 +27,8 @@ class CChannelBandRenderer : public CRenderer {
 public:
     void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
+    double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
+    SPaperScale GetPaperScale() const override;
 
 protected:
     explicit CChannelBandRenderer(const BandLayout& layout) : m_layout(layout) {}

@@ -74,6 +74,14 @@ void CLongTermRenderer::Setup(CZelvoView* pView, int nPixelsPerMm, const MferAtt
     m_pFrameAttr = pFrameAttr;
 }
 
+// A 30-second row is 187.5 mm long, and one millimetre holds 4 pixels of 50 uV each.
+SPaperScale CLongTermRenderer::GetPaperScale() const {
+    constexpr double dMicrovoltsPerMv = 1000.0;
+    const double dMvPerMm = static_cast<double>(NANOVOLTS_PER_PIXEL) * m_nPixelsPerMm / 1e6 / dMicrovoltsPerMv;
+    return {.dMmPerSecond = CStripLayout::STRIP_WIDTH_MM / CStripLayout::ROW_SECONDS,
+            .dGain = dMvPerMm > 0.0 ? 1.0 / dMvPerMm : 0.0};
+}
+
 int CLongTermRenderer::ClientWidth() const {
     return m_pView != nullptr ? m_pView->GetWindow()->GetClientSize().cx : 0;
 }

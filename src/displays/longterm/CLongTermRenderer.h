@@ -18,6 +18,8 @@ class CLongTermRenderer : public CRenderer {
 public:
     void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
+    double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
+    SPaperScale GetPaperScale() const override;
 
     void OnMouseMove(unsigned nFlags, int x, int y);
     void OnLButtonDown(unsigned nFlags, int x, int y);
