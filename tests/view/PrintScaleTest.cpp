@@ -42,8 +42,11 @@ CMferWriter PulseRecording() {
 
 // Prints the view into page images at nDpi and gives back the first page.
 QImage PrintFirstPage(CZelvoView& view, int nDpi, int* pnPages = nullptr) {
+    // One folder per test: the tests run in parallel processes.
     const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / ("zelvo-print-scale-" + std::to_string(nDpi));
+        std::filesystem::path(testing::TempDir()) /
+        ("zelvo-print-scale-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(nDpi));
     std::filesystem::create_directories(folder);
     const auto Pixels = [&](double dMm) { return static_cast<int>(dMm * nDpi / MM_PER_INCH + 0.5); };
     CImagePrintPages pages(folder.string(), CSize(Pixels(PAGE_WIDTH_MM), Pixels(PAGE_HEIGHT_MM)), nDpi);
