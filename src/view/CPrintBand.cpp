@@ -103,8 +103,7 @@ CPrintBand::CPrintBand(const CZelvoView& view, int nPage, int nPages)
     const CZelvoDoc& doc = *view.GetDocument();
     m_strRecord = BaseName(doc.GetPathName());
     if (const MferAttributes* pRoot = doc.GetRootAttributes()) {
-        const std::string strCharCode = MferFieldText(pRoot->m_szCharCode);
-        const std::string strId = MferTextToUtf8(MferFieldText(pRoot->m_szPatientId), strCharCode);
+        const std::string strId = MferTextToUtf8(MferFieldText(pRoot->m_szPatientId));
         m_strRecord += FIELD_GAP + CStringTable::Load(IDS_PRINT_PATIENT_ID) + ": " + (strId.empty() ? "-" : strId);
         m_strRecord += FIELD_GAP + CStringTable::Load(IDS_PRINT_MEASURED) + ": " + MeasuredText(pRoot->m_tmMeasured);
     }
