@@ -8,7 +8,6 @@
 #include "view/CRenderer.h"
 #include "view/CZelvoView.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -47,12 +46,15 @@ std::string MeasuredText(const MferTime& t) {
     return szText;
 }
 
-// One decimal where the value has a fraction: 25 mm/s, 6.3 mm/s, 10.4 µV/mm.
+// At most two decimals, without trailing zeros: 25 mm/s, 6.25 mm/s, 10.42 µV/mm.
 std::string Number(double dValue) {
     char szText[32];
-    const bool bWhole = std::fabs(dValue - std::round(dValue)) < 0.05;
-    std::snprintf(szText, sizeof szText, bWhole ? "%.0f" : "%.1f", dValue);
-    return szText;
+    std::snprintf(szText, sizeof szText, "%.2f", dValue);
+    std::string strText = szText;
+    strText.erase(strText.find_last_not_of('0') + 1);
+    if (strText.back() == '.')
+        strText.pop_back();
+    return strText;
 }
 
 std::string ScaleText(const SPaperScale& scale) {

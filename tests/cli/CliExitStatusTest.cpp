@@ -214,4 +214,28 @@ TEST_F(CliPrintTest, EveryPdfPageCarriesTheIdentificationBand) {
     }
 }
 
+struct BandScaleCase {
+    uint16_t wWaveformType;
+    const char* szSpeed;
+    const char* szGain;
+};
+
+// Each display prints at its own stated scale, and the band says which.
+TEST_F(CliPrintTest, TheBandStatesTheScaleEachDisplayPrintsAt) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const BandScaleCase& c : {BandScaleCase{1, "25 mm/s", "10 mm/mV"}, BandScaleCase{2, "6.25 mm/s", "5 mm/mV"},
+                                   BandScaleCase{20, "25 mm/s", "10 mm/mV"}, BandScaleCase{40, "30 mm/s", " µV/mm"}}) {
+        CMferWriter w;
+        w.WaveformType(c.wWaveformType).Channels(2).SamplingRateHz(500).Resolution(0, -6, 1).Sequences(5000);
+        w.Waveform16(std::vector<int16_t>(10000, 0));
+        const std::string file = Write("type" + std::to_string(c.wWaveformType) + ".mwf", w);
+        const std::filesystem::path pdf = m_dir / ("type" + std::to_string(c.wWaveformType) + ".pdf");
+        ASSERT_EQ(RunProgram("render " + file + " -o " + pdf.string()), 0) << c.wWaveformType;
+        const std::string strText = PdfText(pdf);
+        for (const char* szExpected : {c.szSpeed, c.szGain})
+            EXPECT_NE(strText.find(szExpected), std::string::npos) << "type " << c.wWaveformType << ": " << szExpected;
+    }
+}
+
 } // namespace

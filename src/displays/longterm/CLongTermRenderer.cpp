@@ -74,12 +74,11 @@ void CLongTermRenderer::Setup(CZelvoView* pView, int nPixelsPerMm, const MferAtt
     m_pFrameAttr = pFrameAttr;
 }
 
-// A 30-second row is 187.5 mm long, and one millimetre holds 4 pixels of 50 uV each.
+// A 30-second row is 187.5 mm long, and one millimetre holds 4 pixels of 50 uV each: 5 mm/mV.
 SPaperScale CLongTermRenderer::GetPaperScale() const {
-    constexpr double dMicrovoltsPerMv = 1000.0;
-    const double dMvPerMm = static_cast<double>(NANOVOLTS_PER_PIXEL) * m_nPixelsPerMm / 1e6 / dMicrovoltsPerMv;
-    return {.dMmPerSecond = CStripLayout::STRIP_WIDTH_MM / CStripLayout::ROW_SECONDS,
-            .dGain = dMvPerMm > 0.0 ? 1.0 / dMvPerMm : 0.0};
+    constexpr double dNanovoltsPerMv = 1e6;
+    const double dMvPerMm = static_cast<double>(NANOVOLTS_PER_PIXEL * STANDARD_PIXELS_PER_MM) / dNanovoltsPerMv;
+    return {.dMmPerSecond = CStripLayout::STRIP_WIDTH_MM / CStripLayout::ROW_SECONDS, .dGain = 1.0 / dMvPerMm};
 }
 
 int CLongTermRenderer::ClientWidth() const {
