@@ -56,7 +56,7 @@ QString RecentFileText(int nIndex, const QString& strPath) {
 } // namespace
 
 CMainFrame::CMainFrame(CZelvoDoc& doc, CSettingsProfile& profile)
-    : m_doc(doc), m_profile(profile), m_pViewWidget(new CZelvoViewWidget(this)), m_printing(this),
+    : m_doc(doc), m_profile(profile), m_pViewWidget(new CZelvoViewWidget(this)), m_printing(this, profile),
       m_dialogHost(*m_pViewWidget, m_items, m_printing), m_recentFiles(profile.GetSettings()) {
     setObjectName(QStringLiteral("CMainFrame"));
     setCentralWidget(m_pViewWidget);

@@ -1,46 +1,71 @@
 #include "app/CPrintController.h"
 
 #include "platform/CPagedPrintPages.h"
+#include "platform/IProfile.h"
 #include "view/CPrintInfo.h"
 #include "view/CPrintLoop.h"
 #include "view/CZelvoView.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 
-CPrintController::CPrintController(QWidget* pParent)
-    : m_pParent(pParent), m_printer(QPrinter::HighResolution) {
+namespace {
+
+constexpr const char* PRINT_SECTION = "Print";
+constexpr const char* PAPER_ENTRY = "PaperSize";
+constexpr const char* ORIENTATION_ENTRY = "Orientation";
+
+} // namespace
+
+CPrintController::CPrintController(QWidget* pParent, IProfile& profile)
+    : m_pParent(pParent), m_profile(profile), m_printer(QPrinter::HighResolution) {
     m_printer.setCreator(QStringLiteral("Zelvo"));
+    LoadPageSetup();
+}
+
+QPageSize::PageSizeId CPrintController::DefaultPaperSize(const QLocale& locale) {
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+// A 12-lead sheet is wider than high: landscape unless the user chose otherwise.
+void CPrintController::LoadPageSetup() {
+    const int nPaper = m_profile.GetProfileInt(PRINT_SECTION, PAPER_ENTRY, -1);
+    const bool bKnown = nPaper >= 0 && nPaper <= QPageSize::LastPageSize && nPaper != QPageSize::Custom;
+    m_printer.setPageSize(QPageSize(bKnown ? static_cast<QPageSize::PageSizeId>(nPaper)
+                                           : DefaultPaperSize(QLocale::system())));
+    const int nOrientation = m_profile.GetProfileInt(PRINT_SECTION, ORIENTATION_ENTRY, QPageLayout::Landscape);
+    m_printer.setPageOrientation(nOrientation == QPageLayout::Portrait ? QPageLayout::Portrait
+                                                                       : QPageLayout::Landscape);
+}
+
+void CPrintController::SavePageSetup() {
+    m_profile.WriteProfileInt(PRINT_SECTION, PAPER_ENTRY, m_printer.pageLayout().pageSize().id());
+    m_profile.WriteProfileInt(PRINT_SECTION, ORIENTATION_ENTRY, m_printer.pageLayout().orientation());
 }
 
 bool CPrintController::HasPrinter() {
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
-bool CPrintController::ChoosePdfFile() {
-    const QString strFile = QFileDialog::getSaveFileName(m_pParent, QString(), QStringLiteral("zelvo.pdf"),
-                                                         QStringLiteral("PDF (*.pdf)"));
-    if (strFile.isEmpty())
-        return false;
-    m_printer.setOutputFormat(QPrinter::PdfFormat);
-    m_printer.setOutputFileName(strFile);
-    return true;
-}
-
 bool CPrintController::RunPrintDialog(CPrintInfo& info) {
     if (info.m_bPreview || m_bDirect)
         return true;
-    if (!HasPrinter())
-        return ChoosePdfFile();
+    // Without a printer the dialog still opens, on "Print to PDF", so that orientation and
+    // range can be chosen.
+    if (!HasPrinter() && m_printer.outputFileName().isEmpty()) {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(QDir::home().filePath(QStringLiteral("zelvo.pdf")));
+    }
     QPrintDialog dialog(&m_printer, m_pParent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, info.GetMaxPage());
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    SavePageSetup();
     if (m_printer.printRange() == QPrinter::PageRange) {
         info.m_nFromPage = m_printer.fromPage();
         info.m_nToPage = m_printer.toPage();
@@ -70,7 +95,8 @@ void CPrintController::Preview(CZelvoView& view) {
 
 void CPrintController::PageSetup() {
     QPageSetupDialog dialog(&m_printer, m_pParent);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        SavePageSetup();
 }
 
 bool CPrintController::HasPrinterNamed(const QString& strName) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QLocale>
+#include <QPageSize>
 #include <QPrinter>
 #include <QString>
 
 class CZelvoView;
+class IProfile;
 class QWidget;
 struct CPrintInfo;
 
@@ -12,7 +15,8 @@ struct CPrintInfo;
 // printing pipeline and drawn as vectors. Without any printer installed, printing writes a PDF file.
 class CPrintController {
 public:
-    explicit CPrintController(QWidget* pParent);
+    // The page setup starts landscape on the locale's paper, or as the user last chose it.
+    CPrintController(QWidget* pParent, IProfile& profile);
 
     // The view's print dialog step: false when the user cancels. Preview needs no dialog.
     bool RunPrintDialog(CPrintInfo& info);
@@ -25,16 +29,21 @@ public:
     int PrintDirect(CZelvoView& view, const QString& strPrinterName, const QString& strPdfFallback);
 
     static bool HasPrinter();
+    // Letter in the United States' measurement system, A4 elsewhere.
+    static QPageSize::PageSizeId DefaultPaperSize(const QLocale& locale);
+    const QPrinter& GetPrinter() const { return m_printer; }
     static bool HasPrinterNamed(const QString& strName);
     // strPdf itself when no such file exists, else the first of NAME-1.pdf, NAME-2.pdf ... that
     // does not: a PDF already beside a recording is never replaced.
     static QString UnusedPdfName(const QString& strPdf);
 
 private:
-    bool ChoosePdfFile();
+    void LoadPageSetup();
+    void SavePageSetup();
     int RunPages(CZelvoView& view, QPrinter& printer, bool bPreview);
 
     QWidget* m_pParent;
+    IProfile& m_profile;
     QPrinter m_printer;
     bool m_bDirect = false;
 };

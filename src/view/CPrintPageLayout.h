@@ -4,32 +4,47 @@
 #include "platform/CRect.h"
 #include "platform/CSize.h"
 
+#include <vector>
+
+// Where a drawing may be cut between two pages: at nFirst + k x nPitch logical units down. A
+// pitch of 0 allows a cut anywhere.
+struct SRowBreaks {
+    int nFirst = 0;
+    int nPitch = 0;
+};
+
 // Where a print job's drawing lands on its pages: the identification band along the top of the
 // printable area, the drawing below it in true millimetres, cut into page tiles that run across,
 // then down. All pages of a job share one layout, measured once.
 class CPrintPageLayout {
 public:
     // rcPage: the printable area in device pixels; dUnitsPerMm: the drawing's logical units per
-    // millimetre of paper; sizeExtent: the whole drawing in those units; nRowPitch: when above 0,
-    // a tile's height is a whole number of such rows, so no row is cut at a page break.
-    CPrintPageLayout(const CRect& rcPage, int nDeviceDpi, double dUnitsPerMm, CSize sizeExtent, int nRowPitch = 0);
+    // millimetre of paper; sizeExtent: the whole drawing in those units.
+    CPrintPageLayout(const CRect& rcPage, int nDeviceDpi, double dUnitsPerMm, CSize sizeExtent,
+                     SRowBreaks breaks = {});
 
     int GetPageCount() const;
     double GetUnitsPerMm() const { return m_dUnitsPerMm; }
     // Device pixels of the page.
     const CRect& GetBandArea() const { return m_rcBand; }
-    const CRect& GetDrawingArea() const { return m_rcDrawing; }
-    // The logical point at the drawing area's top-left corner on page nPage (from 1).
+    // The part of the page that shows page nPage's tile (from 1).
+    CRect GetDrawingArea(int nPage) const;
+    // The logical point at the drawing area's top-left corner on page nPage.
     CPoint GetTileOrigin(int nPage) const;
     CSize GetTileSize() const { return m_sizeTile; }
 
     static constexpr int BAND_HEIGHT_MM = 12;
 
 private:
+    void CutRows(int nExtentHeight, SRowBreaks breaks);
+    int RowOf(int nPage) const;
+
     double m_dUnitsPerMm;
+    double m_dUnitsPerPixel;
     CRect m_rcBand;
     CRect m_rcDrawing;
     CSize m_sizeTile;
     int m_nColumns = 1;
-    int m_nRows = 1;
+    // The top of each row of tiles, and the end of the last.
+    std::vector<int> m_anRowTops;
 };

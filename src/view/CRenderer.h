@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CRect.h"
+#include "view/CPrintPageLayout.h"
 
 class CDC;
 class CZelvoView;
@@ -26,6 +27,8 @@ public:
     // them onto true millimetres, so the display prints at its stated speed and gain.
     virtual double GetPaperUnitsPerMm() const = 0;
     virtual SPaperScale GetPaperScale() const = 0;
+    // Where a page break may cut the drawing without cutting a trace; anywhere by default.
+    virtual SRowBreaks GetPaperRowBreaks() const { return {}; }
 
     CRect m_rcExtent;
     // How many of the frame's channels the last draw's display includes, shown on screen or

@@ -278,8 +278,9 @@ CSize CZelvoView::GetDocExtent(CDC* pDC) {
 void CZelvoView::MeasurePrintJob(CDC* pDC, CPrintInfo* pInfo) {
     const CSize sizeExtent = GetDocExtent(pDC);
     const double dUnitsPerMm = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperUnitsPerMm() : 1.0;
+    const SRowBreaks breaks = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperRowBreaks() : SRowBreaks{};
     m_pPrintLayout = std::make_unique<CPrintPageLayout>(pInfo->m_rectDraw, pDC->GetDeviceCaps(LOGPIXELSX),
-                                                        dUnitsPerMm, sizeExtent);
+                                                        dUnitsPerMm, sizeExtent, breaks);
     pInfo->SetMaxPage(m_pPrintLayout->GetPageCount());
 }
 
@@ -310,7 +311,7 @@ void CZelvoView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     const int nPage = pInfo->m_nCurPage;
     if (nPage >= std::min(layout.GetPageCount(), pInfo->m_nToPage))
         m_bPrintJob = false;
-    pDC->SetPaperMapping(layout.GetUnitsPerMm(), layout.GetDrawingArea());
+    pDC->SetPaperMapping(layout.GetUnitsPerMm(), layout.GetDrawingArea(nPage));
     pDC->SetWindowOrg(layout.GetTileOrigin(nPage));
     OnDraw(pDC);
     CPrintBand(*this, nPage, layout.GetPageCount()).Draw(pDC, layout.GetBandArea());

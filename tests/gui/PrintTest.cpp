@@ -2,6 +2,7 @@
 #include "CModalRecorder.h"
 
 #include "app/CPrintController.h"
+#include "app/CSettingsProfile.h"
 #include "res/Resource.h"
 
 #include <QFile>
@@ -101,6 +102,28 @@ TEST(PrintSwitchTest, PrintSwitchNeverOverwritesAndAMissingPrinterFails) {
 
     EXPECT_NE(RunProgram(dir.path(), {QStringLiteral("/pt"), strRecording, QStringLiteral("no-such-printer")}), 0);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("rec01-2.pdf"))));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageSetupTest, PaperComesFromTheLocaleAndTheSheetLiesLandscape) {
+    EXPECT_EQ(CPrintController::DefaultPaperSize(QLocale(QStringLiteral("en_US"))), QPageSize::Letter);
+    EXPECT_EQ(CPrintController::DefaultPaperSize(QLocale(QStringLiteral("de_DE"))), QPageSize::A4);
+    EXPECT_EQ(CPrintController::DefaultPaperSize(QLocale(QStringLiteral("ja_JP"))), QPageSize::A4);
+    QTemporaryDir dir;
+    CSettingsProfile profile(dir.filePath(QStringLiteral("profile.ini")));
+    {
+        const CPrintController printing(nullptr, profile);
+        EXPECT_EQ(printing.GetPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    }
+    // What the user chose last time comes back.
+    profile.WriteProfileInt("Print", "PaperSize", QPageSize::A5);
+    profile.WriteProfileInt("Print", "Orientation", QPageLayout::Portrait);
+    const CPrintController printing(nullptr, profile);
+    EXPECT_EQ(printing.GetPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printing.GetPrinter().pageLayout().pageSize().id(), QPageSize::A5);
 }
 
 } // namespace

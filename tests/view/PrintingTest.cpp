@@ -111,3 +111,26 @@ TEST(PrintLoopTest, AJobOverThePageLimitPrintsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A page 880 units high below its band; the drawing may only be cut at 150 + k x 200.
+TEST(PrintPageLayoutTest, RowsOfTilesEndOnlyWhereTheDrawingAllowsABreak) {
+    const CRect rcPage(0, 0, 1000, 1000);
+    constexpr int nTenPixelsPerMm = 254;
+    struct Case {
+        SRowBreaks breaks;
+        std::vector<int> anTops;
+    };
+    for (const Case& c : {Case{{}, {0, 880}}, Case{{150, 200}, {0, 750, 1550}}}) {
+        const CPrintPageLayout layout(rcPage, nTenPixelsPerMm, 10.0, CSize(500, 1700), c.breaks);
+        ASSERT_EQ(layout.GetPageCount(), static_cast<int>(c.anTops.size()));
+        for (size_t i = 0; i < c.anTops.size(); ++i)
+            EXPECT_EQ(layout.GetTileOrigin(static_cast<int>(i) + 1), CPoint(0, c.anTops[i]));
+        if (c.breaks.nPitch > 0) {
+            EXPECT_EQ(layout.GetDrawingArea(1).Height(), 750) << "the page shows no part of the next row";
+        }
+    }
+}
+
+} // namespace

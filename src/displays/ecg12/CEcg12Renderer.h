@@ -30,6 +30,8 @@ public:
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
+    // The full display breaks between two leads' rows, halfway between their baselines.
+    SRowBreaks GetPaperRowBreaks() const override;
 
     // Mouse handlers, in window coordinates; each returns the measurement step (0 none, 1 first
     // point fixed, 2 both fixed).

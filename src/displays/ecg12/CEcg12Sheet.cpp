@@ -200,6 +200,12 @@ void CEcg12Renderer::DrawLabelColumn(CDC* pDC) {
     }
 }
 
+SRowBreaks CEcg12Renderer::GetPaperRowBreaks() const {
+    if (m_pSettings == nullptr || m_pSettings->m_nLayout != LAYOUT_FULL)
+        return {};
+    return {.nFirst = Mm(RowBaselineMm(0) - HALF_ROW_MM), .nPitch = Mm(ROW_PITCH_MM)};
+}
+
 int CEcg12Renderer::GridLineWidth(COLORREF cr) const {
     if (!m_bOnPaper)
         return 1;
