@@ -216,4 +216,45 @@ TEST_P(PrintScaleTest, PulseIsTenMillimetresHighAndTwentyFiveLong) {
 
 INSTANTIATE_TEST_SUITE_P(PrinterResolutions, PrintScaleTest, testing::Values(300, 600));
 
+// A bedside-monitor recording: lead II and an arterial pressure, 4 s at 250 Hz.
+CMferWriter MonitorRecording() {
+    CMferWriter w;
+    constexpr int nRate = 250;
+    w.WaveformType(20).Channels(2).BlockLength(nRate * SECONDS).Sequences(1);
+    w.SamplingRateHz(nRate).Resolution(0, -6, 1);
+    static const std::vector<int16_t> s_anWave(nRate * SECONDS, int16_t{500});
+    const uint16_t anLeads[] = {2, 143};
+    for (uint8_t c = 0; c < 2; ++c)
+        w.ChannelBlock(c, [&](CMferWriter& block) { block.LeadCode(anLeads[c]); });
+    w.Waveform16Interleaved({&s_anWave, &s_anWave}, nRate * SECONDS);
+    return w;
+}
+
+// The share of a page's pixels that are nearly black.
+double DarkShare(const QImage& page) {
+    int64_t nDark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            nDark += IsInk(page.pixel(x, y)) ? 1 : 0;
+    return static_cast<double>(nDark) / (static_cast<double>(page.width()) * page.height());
+}
+
+// The displays drawn on black paper on screen print on a white page: no solid toner.
+TEST(PrintColourTest, DarkDisplaysPrintOnAWhitePage) {
+    struct Case {
+        const char* szName;
+        bool bUniversal;
+    };
+    for (const Case& c : {Case{"blood pressure", false}, Case{"universal", true}}) {
+        CViewHarness harness;
+        ASSERT_TRUE(harness.Open(MonitorRecording()));
+        harness.Settings().m_bUniversal = c.bUniversal ? 1 : 0;
+        harness.Paint();
+        EXPECT_GT(DarkShare(harness.Image()), 0.5) << c.szName << ": black on screen";
+        const QImage page = PrintFirstPage(harness.View(), 100);
+        ASSERT_FALSE(page.isNull()) << c.szName;
+        EXPECT_LT(DarkShare(page), 0.05) << c.szName;
+    }
+}
+
 } // namespace

@@ -24,6 +24,10 @@ constexpr COLORREF g_crBlack = RGB(0, 0, 0);
 constexpr COLORREF g_crWhite = RGB(255, 255, 255);
 constexpr COLORREF g_crGrid = RGB(0, 128, 0);
 constexpr COLORREF g_crScale = RGB(208, 208, 0);
+// On paper the page stays white: the grid keeps its green, the scale and labels are dark enough
+// to read, and no solid toner is laid down.
+constexpr COLORREF g_crScaleOnPaper = RGB(112, 112, 0);
+constexpr COLORREF g_crLabelOnPaper = RGB(0, 0, 0);
 
 constexpr int g_nRowSpacingMm = 20;
 constexpr int g_nGridStepMm = 5;
@@ -94,6 +98,29 @@ SmoothRamp MakeRamp(ERamp eRamp) {
         }
         }
     }
+    return acrRamp;
+}
+
+// A trace's colour on white paper: its hue where it carries meaning, black for the ECG leads.
+COLORREF PaperColourOf(ERamp eRamp) {
+    switch (eRamp) {
+    case ERamp::Red:
+        return RGB(192, 0, 0);
+    case ERamp::Cyan:
+        return RGB(0, 96, 128);
+    case ERamp::Yellow:
+        return RGB(128, 96, 0);
+    case ERamp::Green:
+    case ERamp::Grey:
+        break;
+    }
+    return RGB(0, 0, 0);
+}
+
+// Paper takes no anti-aliasing ramp toward a black page: every pen is the trace's full colour.
+SmoothRamp SolidRamp(COLORREF cr) {
+    SmoothRamp acrRamp{};
+    acrRamp.fill(cr);
     return acrRamp;
 }
 
@@ -175,6 +202,7 @@ void CBloodPressureRenderer::Draw(CDC* pDC) {
         return;
     }
     m_rcClip = pDC->GetClipBox();
+    m_bOnPaper = pDC->IsPrinting();
     DrawBackground(pDC);
     m_nShownChannels = 0;
     switch (m_pSettings->m_nLayout) {
@@ -274,7 +302,7 @@ void CBloodPressureRenderer::DrawBackground(CDC* pDC) {
     rcPage.bottom = std::max(rcPage.bottom, nExtentHeight);
     // Only the part the context shows is filled: a day-long page is millions of pixels wide.
     CRect rcVisible;
-    if (m_nBackColor == g_nBlackBackground && rcVisible.IntersectRect(rcPage, m_rcClip))
+    if (!m_bOnPaper && m_nBackColor == g_nBlackBackground && rcVisible.IntersectRect(rcPage, m_rcClip))
         pDC->FillRect(rcVisible, g_crBlack);
     m_rcExtent = CRect(0, 0, nExtentWidth, nExtentHeight);
 
@@ -333,7 +361,7 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
         return;
     CFont font(TextFont(g_nLabelHeightMm * m_nPixelsPerMm, "Arial"));
     const CFont fontOld = pDC->SelectFont(font);
-    const COLORREF crOldText = pDC->SetTextColor(g_crScale);
+    const COLORREF crOldText = pDC->SetTextColor(ScaleColour());
     const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
 
     // The pressure trace's factor puts 100 mmHg at sample value 800 and 200 mmHg at 1600, whatever
@@ -350,9 +378,13 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
     pDC->SelectFont(fontOld);
 }
 
+COLORREF CBloodPressureRenderer::ScaleColour() const {
+    return m_bOnPaper ? g_crScaleOnPaper : g_crScale;
+}
+
 void CBloodPressureRenderer::DrawScaleLine(CDC* pDC, int y, const char* pszText) const {
     const int left = m_ptOrigin.x;
-    FillHorizontalLine(pDC, left, left + m_nPixelsPerMm * GridColumns(), y, g_crScale);
+    FillHorizontalLine(pDC, left, left + m_nPixelsPerMm * GridColumns(), y, ScaleColour());
     pDC->TextOut(left + ScaledPixels(g_nScaleTextIndent, m_nPixelsPerMm),
                  y - ScaledPixels(g_nScaleTextRise, m_nPixelsPerMm), pszText);
 }
@@ -367,8 +399,9 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
     if (pAttr == nullptr || pSamples == nullptr || pAttr->m_nSamplingInterval <= 0)
         return;
 
-    const COLORREF crOldText = pDC->SetTextColor(m_crWave);
-    CPen pen(1, m_crWave);
+    const COLORREF crLabel = m_bOnPaper ? g_crLabelOnPaper : m_crWave;
+    const COLORREF crOldText = pDC->SetTextColor(crLabel);
+    CPen pen(1, crLabel);
     const CPen penOld = pDC->SelectPen(pen);
     CFont font(TextFont(g_nLabelHeightMm * m_nPixelsPerMm, "Times New Roman"));
     const CFont fontOld = pDC->SelectFont(font);
@@ -379,7 +412,7 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
     const double dGain =
         static_cast<double>(pAttr->m_nResolution) * m_nPixelsPerMm * m_pSettings->m_nSensitivity;
     const double dx = m_nPixelsPerMm * g_dPixelsPerMicrosecondPerMm * pAttr->m_nSamplingInterval;
-    m_smooth.CreateSmoothPens(MakeRamp(RampOf(wLead)));
+    m_smooth.CreateSmoothPens(m_bOnPaper ? SolidRamp(PaperColourOf(RampOf(wLead))) : MakeRamp(RampOf(wLead)));
 
     // Each channel keeps its own time base: only the samples under the visible columns are read.
     const int sx = m_rcClip.left;

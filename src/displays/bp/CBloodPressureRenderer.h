@@ -10,10 +10,10 @@
 struct ViewSettings;
 
 // The bedside-monitor display: a black page with a dark-green millimetre grid at 25 mm/s and 4 pixels
-// per millimetre, one anti-aliased trace per channel in a colour chosen by its lead code, 20 mm apart.
-// The layout picks all channels, the blood-pressure waveform (II, V1, V5 and the arterial pressure
-// with its mmHg scale) or electrophysiology (II and the lead-262 channels); the ECG-view switch hands
-// the whole drawing to the 12-lead display.
+// per millimetre (on paper a white page), one anti-aliased trace per channel in a colour chosen by
+// its lead code, 20 mm apart. The layout picks all channels, the blood-pressure waveform (II, V1, V5
+// and the arterial pressure with its mmHg scale) or electrophysiology (II and the lead-262
+// channels); the ECG-view switch hands the whole drawing to the 12-lead display.
 class CBloodPressureRenderer : public CRenderer {
 public:
     void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
@@ -40,6 +40,7 @@ private:
     void DrawVerticalGrid(CDC* pDC, int nWidthMm, int nHeightMm) const;
     void DrawScale(CDC* pDC, int nChannel, int nRow);
     void DrawScaleLine(CDC* pDC, int y, const char* pszText) const;
+    COLORREF ScaleColour() const;
     void DrawTrace(CDC* pDC, int nChannel, int nRow, int bPressureScale);
     void DrawTraceLabel(CDC* pDC, int nChannel, int y0) const;
 
@@ -53,4 +54,5 @@ private:
     int16_t m_nFrameIndex = 0;
     CSmoothLineDrawer m_smooth;
     CRect m_rcClip; // the part of the sheet the context shows, for this draw
+    bool m_bOnPaper = false;
 };

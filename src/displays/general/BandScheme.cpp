@@ -12,9 +12,16 @@ constexpr std::array<BandScheme, 4> g_aBandSchemes = {{
     {RGB(0, 32, 0), RGB(0, 64, 0), RGB(0, 128, 0), true},
 }};
 
+constexpr BandScheme g_whitePaperScheme = {RGB(176, 224, 176), RGB(0, 128, 0), RGB(0, 128, 0), false};
+
 } // namespace
 
 const BandScheme& GetBandScheme(int nScheme) {
     const bool bKnown = nScheme >= 0 && nScheme < static_cast<int>(g_aBandSchemes.size());
     return g_aBandSchemes[static_cast<std::size_t>(bKnown ? nScheme : BAND_SCHEME_BLACK)];
+}
+
+const BandScheme& GetPrintedBandScheme(int nScheme) {
+    const BandScheme& scheme = GetBandScheme(nScheme);
+    return scheme.bBlackPaper ? g_whitePaperScheme : scheme;
 }

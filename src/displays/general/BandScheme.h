@@ -16,3 +16,6 @@ constexpr int BAND_SCHEME_BLACK = 3;
 // A value outside 0..3 can only come from an edited profile; it shows the black scheme, the one
 // an absent value gives.
 const BandScheme& GetBandScheme(int nScheme);
+// The scheme on paper: the black scheme prints as a white page with a green grid, so that no
+// solid toner is laid down; the light schemes print as they are.
+const BandScheme& GetPrintedBandScheme(int nScheme);

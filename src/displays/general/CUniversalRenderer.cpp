@@ -65,7 +65,10 @@ std::string CUniversalRenderer::BandLabel(int nChannel, const MferAttributes*) c
 }
 
 void CUniversalRenderer::DrawBackground(CDC* pDC) {
-    const BandScheme& scheme = GetBandScheme(m_nBackColor);
+    const BandScheme& scheme = pDC->IsPrinting() ? GetPrintedBandScheme(m_nBackColor) : GetBandScheme(m_nBackColor);
+    // A wave colour meant for black paper would fade on the white page.
+    if (GetBandScheme(m_nBackColor).bBlackPaper && !scheme.bBlackPaper)
+        m_crWave = g_crDefaultWaveOnLight;
     const int64_t s = m_nPixelsPerMm;
     const int64_t nHeight = int64_t{GetPaperHeightMm()} * s;
     const bool bGrid = m_nScaleWidth == 0;
