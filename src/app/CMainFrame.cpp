@@ -10,6 +10,7 @@
 #include "app/dialogs/CAboutDlg.h"
 #include "res/CResources.h"
 #include "res/Resource.h"
+#include "view/CRecordingCaption.h"
 #include "view/CZelvoView.h"
 
 #include <QCloseEvent>
@@ -105,6 +106,10 @@ bool CMainFrame::OnCreate() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* pStatusBar = statusBar();
+    // How the recording is drawn, as a reader must know it to measure: speed, gain, filter, time.
+    m_pReadingStatus = new QLabel(pStatusBar);
+    m_pReadingStatus->setObjectName(QStringLiteral("ReadingStatus"));
+    pStatusBar->addPermanentWidget(m_pReadingStatus);
     m_pRecordingStatus = new QLabel(pStatusBar);
     m_pRecordingStatus->setObjectName(QStringLiteral("RecordingStatus"));
     pStatusBar->addPermanentWidget(m_pRecordingStatus);
@@ -378,10 +383,15 @@ void CMainFrame::UpdateToolBar() {
 void CMainFrame::UpdateRecordingStatus() {
     if (m_pRecordingStatus == nullptr)
         return;
-    const QString strText = QString::fromStdString(m_pView->GetStatusText());
-    if (strText != m_pRecordingStatus->text())
-        m_pRecordingStatus->setText(strText);
-    m_pRecordingStatus->setVisible(!strText.isEmpty());
+    ShowStatusText(m_pRecordingStatus, m_pView->GetStatusText());
+    ShowStatusText(m_pReadingStatus, m_doc.IsLoaded() ? CRecordingCaption(*m_pView).GetReadingLine() : std::string());
+}
+
+void CMainFrame::ShowStatusText(QLabel* pLabel, const std::string& strText) {
+    const QString strShown = QString::fromStdString(strText);
+    if (strShown != pLabel->text())
+        pLabel->setText(strShown);
+    pLabel->setVisible(!strShown.isEmpty());
 }
 
 void CMainFrame::OnAppAbout() {

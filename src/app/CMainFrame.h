@@ -75,6 +75,7 @@ private:
     void ShowIdleMessage();
     // The frame shown and the channels the display leaves out, as the view tells them.
     void UpdateRecordingStatus();
+    static void ShowStatusText(QLabel* pLabel, const std::string& strText);
     void CreateRecentFileItems();
 
     CZelvoDoc& m_doc;
@@ -87,6 +88,7 @@ private:
     CRecentFileList m_recentFiles;
     CCommandActions* m_pCommands = nullptr;
     QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pReadingStatus = nullptr;
     QLabel* m_pRecordingStatus = nullptr;
     QTimer m_idleTimer;
     QString m_strRecentPlaceholder;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -219,6 +220,24 @@ TEST_F(MainFrameTest, EcgViewOnlyForBloodPressureAndLayoutTextsFollowTheDisplay)
     Trigger(ID_ECG_VIEW);
     EXPECT_TRUE(Updated(ID_ECG_VIEW)->isChecked());
     EXPECT_TRUE(Updated(ID_LAYOUT_FULL)->isChecked());
+}
+
+// Whoever measures on screen sees the scale, the filter and when the recording was taken.
+TEST_F(MainFrameTest, StatusBarTellsSpeedGainFilterAndMeasurementTime) {
+    const auto ReadingText = [&] {
+        m_pFrame->UpdateToolBar();
+        const auto* pLabel = m_pFrame->findChild<QLabel*>(QStringLiteral("ReadingStatus"));
+        return pLabel != nullptr && pLabel->isVisibleTo(m_pFrame.get()) ? pLabel->text() : QString();
+    };
+    EXPECT_TRUE(ReadingText().isEmpty());
+    ASSERT_TRUE(Open("ecg12-resting.mwf"));
+    for (const char* pszField : {"25 mm/s", "10 mm/mV", "2024-03-14 09:41:27"})
+        EXPECT_TRUE(ReadingText().contains(QString::fromUtf8(pszField))) << pszField << " in " << ReadingText().toStdString();
+    const QString strFilterOff = ReadingText();
+    Trigger(ID_SENSITIVITY_TWO);
+    EXPECT_TRUE(ReadingText().contains(QStringLiteral("20 mm/mV")));
+    Trigger(ID_HIGH_CUT_FILTER);
+    EXPECT_NE(ReadingText().remove(QStringLiteral("20 mm/mV")), QString(strFilterOff).remove(QStringLiteral("10 mm/mV")));
 }
 
 TEST_F(MainFrameTest, ZoomButtonsStopAtTheEndsOfTheRange) {
