@@ -3,7 +3,10 @@
 #include "platform/CDC.h"
 
 // A context that paints nothing but answers like the one it stands in for (resolution, printing,
-// text sizes), so a display can be drawn once just to learn how far it reaches.
+// text sizes), so a display can be drawn once just to learn how far it reaches. Every display
+// states its extent from the recording, not from what it paints; the probe shows a single pixel,
+// so grids, rulers and traces are left out and the measurement costs no drawing, however far the
+// sheet reaches.
 class CExtentProbeDC : public CDC {
 public:
     explicit CExtentProbeDC(CDC& target) : m_target(target) {}
@@ -16,8 +19,7 @@ protected:
     void DrawDeviceText(CPoint, const std::string&) override {}
     CSize MeasureText(const std::string& strText) const override;
     int GetLogPixelsX() const override { return m_target.GetDeviceCaps(LOGPIXELSX); }
-    // The whole drawing counts, not just what the page shows.
-    CSize GetDeviceSize() const override { return {INT_MAX / 2, INT_MAX / 2}; }
+    CSize GetDeviceSize() const override { return {1, 1}; }
 
 private:
     CDC& m_target;

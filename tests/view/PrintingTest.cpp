@@ -1,7 +1,9 @@
 #include "CViewHarness.h"
+#include "TestCaseName.h"
 #include "ViewTestFixtures.h"
 #include "platform/CImagePrintPages.h"
 #include "platform/CPrinterDC.h"
+#include "view/CExtentProbeDC.h"
 #include "view/CPrintLoop.h"
 
 #include <QImage>
@@ -132,5 +134,63 @@ TEST(PrintPageLayoutTest, RowsOfTilesEndOnlyWhereTheDrawingAllowsABreak) {
         }
     }
 }
+
+// The extent probe, counting what a display hands it to paint.
+class CCountingProbeDC : public CExtentProbeDC {
+public:
+    using CExtentProbeDC::CExtentProbeDC;
+    long long m_nPainted = 0;
+
+protected:
+    void DrawDeviceLine(CPoint, CPoint) override { ++m_nPainted; }
+    void FillDeviceRect(const CRect&, COLORREF) override { ++m_nPainted; }
+    void DrawDeviceText(CPoint, const std::string&) override { ++m_nPainted; }
+};
+
+struct SMeasureCase {
+    const char* m_pszName;
+    uint16_t wType;
+};
+
+class PrintMeasureTest : public testing::TestWithParam<SMeasureCase> {};
+
+// 200 samples 2^31 - 1 us apart: about 119 hours, thousands of pages wherever the sheet follows
+// the recording.
+CMferWriter VeryLongSheet(uint16_t wType) {
+    std::vector<int16_t> anWords;
+    for (int i = 0; i < 400; ++i)
+        anWords.push_back(static_cast<int16_t>((i % 20) * 50));
+    CMferWriter w;
+    w.WaveformType(wType).Channels(2).SamplingInterval(1, -6, 0x7FFFFFFF, 4).Resolution(0, -7, 25);
+    // An EEG shows electrodes Fp1 and A1; the other displays, leads I and II.
+    const bool bEeg = wType == 40;
+    w.ChannelBlock(0, [=](CMferWriter& c) { c.LeadCode(bEeg ? 0x4000 | 12 : 1); });
+    w.ChannelBlock(1, [=](CMferWriter& c) { c.LeadCode(bEeg ? 0x4000 | 74 : 2); });
+    return w.BlockLength(1).Sequences(200).Waveform16(anWords);
+}
+
+// Measuring a printout learns the extent without painting the sheet: its cost does not grow with
+// how far the sheet reaches, and the extent is the one a page's drawing states.
+TEST_P(PrintMeasureTest, MeasuringTheSheetPaintsNothingAndFindsTheDrawnExtent) {
+    CViewHarness harness;
+    ASSERT_TRUE(harness.Open(VeryLongSheet(GetParam().wType)));
+    harness.Paint();
+    QImage paper(300, 200, QImage::Format_ARGB32);
+    paper.setDotsPerMeterX(static_cast<int>(100 / 0.0254 + 0.5));
+    QPainter painter(&paper);
+    CPrinterDC printerDC(painter);
+    harness.View().OnDraw(&printerDC);
+    const CRect rcDrawn = harness.View().GetExtent();
+    CCountingProbeDC probe(printerDC);
+    harness.View().OnDraw(&probe);
+    EXPECT_EQ(harness.View().GetExtent(), rcDrawn);
+    EXPECT_LT(probe.m_nPainted, 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, PrintMeasureTest,
+                         testing::Values(SMeasureCase{"Ecg12", 1}, SMeasureCase{"LongTerm", 2},
+                                         SMeasureCase{"BloodPressure", 20}, SMeasureCase{"Type30", 30},
+                                         SMeasureCase{"Eeg", 40}, SMeasureCase{"Universal", 50}),
+                         TestCaseName());
 
 } // namespace

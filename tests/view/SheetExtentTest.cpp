@@ -3,9 +3,13 @@
 #include "CViewHarness.h"
 #include "TestCaseName.h"
 #include "ViewTestFixtures.h"
+#include "platform/CImagePrintPages.h"
+#include "view/CPrintLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,6 +80,38 @@ TEST_P(ClaimedLengthTest, ScrolledToTheEndShowsTheSameEnd) {
     const CPoint ptEnd(100000, 100000);
     EXPECT_TRUE(Draw(TwoChannels(GetParam().wType, CLAIMED_SEQUENCES), ptEnd).image ==
                 Draw(TwoChannels(GetParam().wType, 1000), ptEnd).image);
+}
+
+// The decoder's fixture of four samples in blocks of one, its header stating nSequences blocks.
+CMferWriter FourSamples(uint16_t wType, uint32_t nSequences) {
+    CMferWriter w;
+    w.WaveformType(wType).BlockLength(1).Sequences(nSequences).Waveform16({1, 2, 3, 4});
+    return w;
+}
+
+// Prints the whole recording into small page images under the default page limit; the pages
+// printed, or -1 when the job was over the limit.
+int PagesPrinted(const CMferWriter& recording) {
+    CViewHarness harness;
+    EXPECT_TRUE(harness.Open(recording));
+    harness.Paint();
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) /
+        ("zelvo-claimed-pages-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(folder);
+    CImagePrintPages pages(folder.string(), CSize(600, 400), 100);
+    CPrintInfo info;
+    info.m_nPageLimit = CPrintInfo::DEFAULT_PAGE_LIMIT;
+    const int nPages = CPrintLoop::Run(harness.View(), pages, info);
+    EXPECT_EQ(info.m_nPagesNeeded, 0) << "the job needed " << info.m_nPagesNeeded << " pages";
+    std::filesystem::remove_all(folder);
+    return nPages;
+}
+
+TEST_P(ClaimedLengthTest, PrintsOnlyThePagesItsSamplesNeed) {
+    const int nHonest = PagesPrinted(FourSamples(GetParam().wType, 4));
+    ASSERT_GE(nHonest, 1);
+    EXPECT_EQ(PagesPrinted(FourSamples(GetParam().wType, CLAIMED_SEQUENCES)), nHonest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ClaimedLengthTest,
