@@ -18,6 +18,8 @@ public:
 
     CDC* BeginPage(int nPage) override;
     void EndPage(int nPage) override;
+    // Nothing is kept, so giving a job up only ends the page's painter.
+    void Abandon() override { EndPage(0); }
     CRect GetDrawRect() const override { return {0, 0, m_sizePage.cx, m_sizePage.cy}; }
 
 private:

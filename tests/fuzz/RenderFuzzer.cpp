@@ -36,11 +36,10 @@ struct SRenderCase {
     bool bPrint;
 };
 
-// The strip's click opens the detail window; in the other displays the same presses measure. The
-// page is printed from the universal display: measuring an EEG sheet for print still draws it
-// across the whole coordinate range, seconds of work for every input.
+// The strip's click opens the detail window; in the other displays the same presses measure. A
+// page is printed from the file's own display and from the universal display.
 const SRenderCase g_aCases[] = {
-    {false, 1, 6, 1, false, {0, 0}, "down:150,120 up:150,120", "menu:32800 down:100,60 up:100,60 key:39", false},
+    {false, 1, 6, 1, false, {0, 0}, "down:150,120 up:150,120", "menu:32800 down:100,60 up:100,60 key:39", true},
     {false, 3, 20, 2, true, {0, 0}, "down:40,100 up:40,100 move:260,110 down:260,110 up:260,110",
      "menu:32801 down:50,60 move:250,70 up:250,70 scroll:1 scroll:5,100000", false},
     {false, 0, 4, 3, false, {100000, 100000}, "down:10,10 move:300,200 up:300,200 right:5,5", "", false},
