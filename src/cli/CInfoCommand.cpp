@@ -7,6 +7,7 @@
 #include "cli/CJsonWriter.h"
 #include "mfer/MferEventLabels.h"
 #include "mfer/MferLeadNames.h"
+#include "mfer/MferVocabulary.h"
 
 #include <iomanip>
 #include <iostream>
@@ -27,7 +28,7 @@ long long SampleCount(const CZelvoDoc& doc, int nFrame, int nChannel) {
     const MferAttributes* pAttr = doc.GetFrameChannelAttributes(nFrame, nChannel);
     if (!pAttr || !doc.GetFrameSamples(nFrame, 0, static_cast<int16_t>(nChannel)))
         return 0;
-    return static_cast<long long>(pAttr->m_nSequences) * pAttr->m_nBlockLength;
+    return static_cast<long long>(MferSampleCount(*pAttr));
 }
 
 std::string ChannelLabel(const MferAttributes& attr, int nChannel) {

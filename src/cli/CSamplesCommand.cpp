@@ -2,6 +2,7 @@
 
 #include "cli/CCliDocument.h"
 #include "cli/CCommandLine.h"
+#include "mfer/MferVocabulary.h"
 
 #include <algorithm>
 #include <iostream>
@@ -86,8 +87,7 @@ int CSamplesCommand::Run(const std::vector<std::string>& args) {
     for (const int c : channels) {
         const MferAttributes* pAttr = doc.GetFrameChannelAttributes(f, c);
         const int16_t* pSamples = doc.GetFrameSamples(f, 0, static_cast<int16_t>(c));
-        const long long nSamples =
-            pSamples && pAttr ? static_cast<long long>(pAttr->m_nSequences) * pAttr->m_nBlockLength : 0;
+        const long long nSamples = pSamples && pAttr ? static_cast<long long>(MferSampleCount(*pAttr)) : 0;
         columns.push_back({c, pSamples, nSamples});
         nLongest = std::max(nLongest, nSamples);
     }

@@ -3,13 +3,12 @@
 #include "mfer/CMferFrame.h"
 #include "mfer/CMferImage.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-constexpr int MFER_MAX_FRAMES = 128;
 
 class IMferDecodeObserver;
 

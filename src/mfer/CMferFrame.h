@@ -5,6 +5,7 @@
 #include "mfer/CMferTagReader.h"
 #include "mfer/CZeroedBlock.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 
 #include <array>
 #include <cstdint>
@@ -20,9 +21,6 @@ enum class MferDecodeFailure {
     OutOfMemory,   // no room for the file's image or a channel's samples
     Cancelled,     // the caller stopped the decode
 };
-
-constexpr int MFER_MAX_CHANNELS = 128;
-constexpr int32_t MFER_EVENT_POOL_RECORDS = 200000;
 
 // A run of header items and channel-attribute blocks ending with one waveform-data item.
 class CMferFrame : public CMferTagReader {

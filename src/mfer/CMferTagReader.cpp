@@ -156,124 +156,124 @@ void CMferTagReader::ApplyItem(MferAttributes& attr) {
     const int order = attr.m_nByteOrder;
     const uint8_t* v = m_pValue;
     switch (m_byTag) {
-    case 1:
+    case MFER_TAG_BYTE_ORDER:
         if (LengthIn(1, 1))
             attr.m_nByteOrder = static_cast<int8_t>(v[0]);
         break;
-    case 2:
+    case MFER_TAG_VERSION:
         if (LengthIn(3, 3))
             for (int i = 0; i < 3; ++i)
                 attr.m_abyVersion[i] = static_cast<int8_t>(v[i]);
         break;
-    case 3:
+    case MFER_TAG_CHAR_CODE:
         if (LengthIn(1, 16))
             CopyText(attr.m_szCharCode, v, m_nLength, false);
         break;
-    case 4:
+    case MFER_TAG_BLOCK_LENGTH:
         if (LengthIn(1, 4))
             attr.m_nBlockLength = static_cast<int32_t>(DecodeInteger(order));
         break;
-    case 5:
+    case MFER_TAG_CHANNELS:
         if (LengthIn(1, 4))
             attr.m_nChannels = static_cast<int32_t>(DecodeInteger(order));
         break;
-    case 6:
+    case MFER_TAG_SEQUENCES:
         if (LengthIn(1, 4))
             attr.m_nSequences = static_cast<int32_t>(DecodeInteger(order));
         break;
-    case 7:
+    case MFER_TAG_POINTER:
         if (LengthIn(1, 4))
             attr.m_nPointer = static_cast<int32_t>(DecodeInteger(order));
         break;
-    case 8:
+    case MFER_TAG_WAVEFORM_TYPE:
         attr.m_wWaveformType = static_cast<uint16_t>(m_nLength == 1 ? v[0] : DecodeBytes(order, v, 2));
         break;
-    case 9:
+    case MFER_TAG_LEAD_CODE:
         attr.m_wLeadCode = static_cast<uint16_t>(m_nLength == 1 ? v[0] : DecodeBytes(order, v, 2));
         break;
-    case 10:
+    case MFER_TAG_DATA_TYPE:
         if (LengthIn(1, 1))
             attr.m_byDataType = v[0];
         break;
-    case 11:
+    case MFER_TAG_SAMPLING_INTERVAL:
         if (LengthIn(3, 6))
             ApplySamplingInterval(attr);
         break;
-    case 12:
+    case MFER_TAG_RESOLUTION:
         if (LengthIn(3, 6))
             ApplyResolution(attr);
         break;
-    case 13:
+    case MFER_TAG_OFFSET:
         attr.m_nOffset = static_cast<int32_t>(DecodeInteger(order));
         break;
-    case 14:
+    case MFER_TAG_ENCODING:
         if (LengthIn(1, 1))
             attr.m_byEncoding = v[0];
         break;
-    case 15:
+    case MFER_TAG_15:
         attr.m_byTag15 = v[0];
         break;
-    case 16:
-    case 67:
+    case MFER_TAG_16:
+    case MFER_TAG_16_ALT:
         if (LengthIn(1, 4))
             attr.m_nTag16 = static_cast<int32_t>(DecodeInteger(order));
         break;
-    case 17:
+    case MFER_TAG_FILTER:
         if (LengthIn(1, 32))
             CopyText(attr.m_szFilter, v, m_nLength, true);
         break;
-    case 18:
+    case MFER_TAG_NULL_VALUE:
         attr.m_nNullValue = static_cast<int32_t>(DecodeInteger(order));
         attr.m_bNullValueStated = true;
         break;
-    case 19:
-    case 65:
+    case MFER_TAG_EVENT_ALT:
+    case MFER_TAG_EVENT:
         if (m_nLength >= 6)
             ApplyEvent(attr);
         break;
-    case 21:
+    case MFER_TAG_INFO:
         if (LengthIn(2, 34)) {
             attr.m_wInfoCode = static_cast<uint16_t>(DecodeBytes(order, v, 2));
             CopyText(attr.m_szInfo, v + 2, m_nLength - 2, false);
         }
         break;
-    case 22:
+    case MFER_TAG_COMMENT:
         if (LengthIn(1, 256))
             CopyText(attr.m_szComment, v, m_nLength, true);
         break;
-    case 23:
+    case MFER_TAG_MANUFACTURER:
         if (LengthIn(1, 64))
             CopyText(attr.m_szManufacturer, v, m_nLength, true);
         break;
-    case 26:
-    case 129:
+    case MFER_TAG_PATIENT_NAME_ALT:
+    case MFER_TAG_PATIENT_NAME:
         if (LengthIn(1, 128))
             CopyText(attr.m_szPatientName, v, m_nLength, false);
         break;
-    case 27:
-    case 130:
+    case MFER_TAG_PATIENT_ID_ALT:
+    case MFER_TAG_PATIENT_ID:
         if (LengthIn(1, 16))
             CopyText(attr.m_szPatientId, v, m_nLength, false);
         break;
-    case 28:
-    case 133:
+    case MFER_TAG_MEASUREMENT_TIME_ALT:
+    case MFER_TAG_MEASUREMENT_TIME:
         if (LengthIn(1, 11))
             ApplyMeasurementTime(attr);
         break;
-    case 29:
-    case 134:
+    case MFER_TAG_MESSAGE_ALT:
+    case MFER_TAG_MESSAGE:
         if (LengthIn(1, 1024))
             CopyText(attr.m_szMessage, v, m_nLength, false);
         break;
-    case 64:
+    case MFER_TAG_PREAMBLE:
         if (LengthIn(1, 34))
             CopyText(attr.m_szPreamble, v, m_nLength, false);
         break;
-    case 131:
+    case MFER_TAG_AGE:
         if (LengthIn(1, 3))
             ApplyAge(attr);
         break;
-    case 132:
+    case MFER_TAG_SEX:
         if (LengthIn(1, 1))
             attr.m_wSex = v[0];
         break;

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 
 #include <cstdint>
-
-// Tags with a meaning of their own to the reader and the frame.
-enum : uint8_t {
-    MFER_TAG_WAVEFORM = 30,
-    MFER_TAG_CHANNEL = 0x3F,
-    MFER_TAG_END = 0xFF,
-};
 
 // Reads one tag-length-value item at a time from a file image held in memory. Values stay in
 // the image and are addressed by position. Base of the frame and the channel objects; the

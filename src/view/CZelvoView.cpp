@@ -13,6 +13,7 @@
 #include "res/CStringTable.h"
 #include "mfer/CMferFrame.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 #include "res/Resource.h"
 #include "view/CExtentProbeDC.h"
 #include "view/CPrintBand.h"
@@ -91,15 +92,15 @@ int CZelvoView::GetCategory() const {
     if (m_settings.m_bUniversal)
         return CATEGORY_UNIVERSAL;
     switch (m_doc.GetWaveformType(m_nFrame)) {
-    case 40:
+    case MFER_WAVE_EEG:
         return CATEGORY_EEG;
-    case 20:
+    case MFER_WAVE_BLOOD_PRESSURE:
         return CATEGORY_BLOOD_PRESSURE;
-    case 30:
+    case MFER_WAVE_TYPE30:
         return CATEGORY_TYPE30;
-    case 2:
+    case MFER_WAVE_LONG_TERM:
         return CATEGORY_LONG_TERM;
-    case 1:
+    case MFER_WAVE_ECG12:
         return CATEGORY_ECG12;
     default:
         return CATEGORY_UNIVERSAL;

@@ -1,6 +1,7 @@
 #include "view/DecodedFrame.h"
 
 #include "app/CZelvoDoc.h"
+#include "mfer/MferVocabulary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,10 +24,10 @@ int64_t LongestDecodedMicroseconds(const CZelvoDoc& doc, int nFrame, const MferA
     for (int c = 0; c < nChannels; ++c) {
         const MferAttributes* pChannel = doc.GetFrameChannelAttributes(nFrame, c);
         if (pChannel == nullptr || doc.GetFrameSamples(nFrame, 0, static_cast<int16_t>(c)) == nullptr ||
-            pChannel->m_nSequences <= 0 || pChannel->m_nBlockLength <= 0 || pChannel->m_nSamplingInterval <= 0)
+            MferSampleCount(*pChannel) == 0 || pChannel->m_nSamplingInterval <= 0)
             continue;
-        const int64_t nSamples = static_cast<int64_t>(pChannel->m_nSequences) * pChannel->m_nBlockLength;
-        nLongest = std::max(nLongest, SaturatingProduct(nSamples, pChannel->m_nSamplingInterval));
+        nLongest =
+            std::max(nLongest, SaturatingProduct(MferSampleCount(*pChannel), pChannel->m_nSamplingInterval));
     }
     return nLongest;
 }
@@ -35,10 +36,10 @@ int64_t LongestDecodedMicroseconds(const CZelvoDoc& doc, int nFrame, const MferA
 
 MferAttributes DecodedFrame(const CZelvoDoc& doc, int nFrame, const MferAttributes& stated) {
     MferAttributes frame = stated;
-    if (stated.m_nSequences <= 0 || stated.m_nBlockLength <= 0 || stated.m_nSamplingInterval <= 0)
+    if (MferSampleCount(stated) == 0 || stated.m_nSamplingInterval <= 0)
         return frame;
     const int64_t nSamples = CeilDiv(LongestDecodedMicroseconds(doc, nFrame, stated), stated.m_nSamplingInterval);
-    if (static_cast<int64_t>(stated.m_nSequences) * stated.m_nBlockLength <= nSamples)
+    if (MferSampleCount(stated) <= nSamples)
         return frame;
     // A block longer than all the samples there are becomes one block of just those.
     if (stated.m_nBlockLength > nSamples) {

@@ -2,6 +2,7 @@
 #include "TestCaseName.h"
 
 #include "ZelvoVersion.h"
+#include "mfer/MferVocabulary.h"
 
 #include <sys/wait.h>
 
@@ -70,7 +71,7 @@ TEST_F(CliExitStatusTest, RenderDrawsTheFrameItIsGiven) {
 
 TEST_F(CliExitStatusTest, SamplesPrintNullSamplesAsTheFileHoldsThem) {
     CMferWriter w;
-    w.UInt(18, 0x8000, 2).Waveform16({5, -32768, 7});
+    w.UInt(MFER_TAG_NULL_VALUE, 0x8000, 2).Waveform16({5, -32768, 7});
     EXPECT_EQ(RunProgram("samples " + Write("null.mwf", w)), 0);
     EXPECT_EQ(m_out, "index,ch0\n0,5\n1,-32768\n2,7\n");
 }

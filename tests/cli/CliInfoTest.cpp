@@ -1,6 +1,7 @@
 #include "CliTestFixture.h"
 
 #include "cli/CInfoCommand.h"
+#include "mfer/MferVocabulary.h"
 
 #include <QJsonArray>
 
@@ -42,7 +43,12 @@ TEST_F(CliInfoTest, InheritanceAcrossTwoFrames) {
 
 TEST_F(CliInfoTest, ChannelDetailsAndEvents) {
     CMferWriter w;
-    w.ByteOrder(true).Channels(1).BlockLength(2).Encoding(1).UInt(13, 100, 2).UInt(18, 0x8000, 2);
+    w.ByteOrder(true)
+        .Channels(1)
+        .BlockLength(2)
+        .Encoding(1)
+        .UInt(MFER_TAG_OFFSET, 100, 2)
+        .UInt(MFER_TAG_NULL_VALUE, 0x8000, 2);
     w.Event(136, 250).Event(860, 500).WaveformBytes({1, 2, 3, 4, 5, 6});
     const QJsonObject frame = InfoJson(w)["frames"].toArray()[0].toObject();
     EXPECT_EQ(frame["byteOrder"].toInt(), 1);
@@ -75,9 +81,9 @@ TEST_F(CliInfoTest, TextReportForPeople) {
     w.WaveformType(1)
         .Channels(1)
         .SamplingRateHz(500)
-        .Text(3, "SJIS")
-        .Text(27, "\x8a\xb3\x8e\xd2")
-        .Text(23, "Acme^ECG-9")
+        .Text(MFER_TAG_CHAR_CODE, "SJIS")
+        .Text(MFER_TAG_PATIENT_ID_ALT, "\x8a\xb3\x8e\xd2")
+        .Text(MFER_TAG_MANUFACTURER, "Acme^ECG-9")
         .MeasurementTime(2026, 3, 4, 5, 6, 7);
     w.ChannelBlock(0, [](CMferWriter& c) { c.LeadCode(64); }).Event(920, 12).Waveform16({1, 2, 3});
     ASSERT_EQ(Run(CInfoCommand::Run, {Write("f.mwf", w)}), 0) << m_err;
@@ -90,7 +96,9 @@ TEST_F(CliInfoTest, TextReportForPeople) {
 // The same text and the same six fields as the information dialog, whatever the code item says.
 TEST_F(CliInfoTest, ShiftJisUnderAsciiAndTheSixManufacturerFields) {
     CMferWriter w;
-    w.Text(3, "ASCII").Text(23, "\x93\xfa\x96\x7b\x8c\xf5\x93\x64^m^v^s^f^c^7th").Waveform16({1});
+    w.Text(MFER_TAG_CHAR_CODE, "ASCII")
+        .Text(MFER_TAG_MANUFACTURER, "\x93\xfa\x96\x7b\x8c\xf5\x93\x64^m^v^s^f^c^7th")
+        .Waveform16({1});
     ASSERT_EQ(Run(CInfoCommand::Run, {Write("f.mwf", w), "--json"}), 0) << m_err;
     const QJsonObject fields = Json()["root"].toObject()["manufacturerFields"].toObject();
     EXPECT_EQ(fields["maker"].toString(), QStringLiteral("日本光電"));

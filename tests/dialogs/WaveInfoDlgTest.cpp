@@ -1,6 +1,7 @@
 #include "CViewHarness.h"
 #include "TestCaseName.h"
 #include "app/dialogs/CWaveInfoDlg.h"
+#include "mfer/MferVocabulary.h"
 #include "res/CResources.h"
 #include "res/Resource.h"
 
@@ -23,14 +24,14 @@ public:
                              bool bWithVersion = true, const std::string& strCharCode = "") {
         CMferWriter writer;
         if (!strCharCode.empty()) {
-            writer.Text(3, strCharCode);
+            writer.Text(MFER_TAG_CHAR_CODE, strCharCode);
         }
         if (bWithVersion) {
             writer.Version(abyVersion[0], abyVersion[1], abyVersion[2]);
         }
         writer.WaveformType(1).Channels(1).BlockLength(2).Sequences(1).SamplingRateHz(500);
         if (!strManufacturer.empty()) {
-            writer.Text(23, strManufacturer);
+            writer.Text(MFER_TAG_MANUFACTURER, strManufacturer);
         }
         writer.Waveform16({0, 0}).EndMark();
         // One folder per test process: the tests run in parallel and each writes its own rec01.mwf.

@@ -4,6 +4,7 @@
 #include "mfer/CMferFile.h"
 #include "mfer/CMferImage.h"
 #include "mfer/IMferDecodeObserver.h"
+#include "mfer/MferVocabulary.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -56,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
             const int16_t* pSamples = file.GetFrameSamples(f, 0, static_cast<int16_t>(c));
             if (!pChannel || !pSamples)
                 continue;
-            const int64_t nSamples = static_cast<int64_t>(pChannel->m_nSequences) * pChannel->m_nBlockLength;
-            for (int64_t i = 0; i < nSamples; ++i)
+            for (int64_t i = 0; i < MferSampleCount(*pChannel); ++i)
                 nSum = nSum + pSamples[i];
         }
     }

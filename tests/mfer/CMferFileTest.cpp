@@ -1,6 +1,7 @@
 #include "MferTestHelpers.h"
 
 #include "TestCaseName.h"
+#include "mfer/MferVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -217,10 +218,18 @@ TEST(FileDecodeTest, ChannelsAtTheirOwnRatesKeepTheirWholeDuration) {
     CMferWriter w;
     w.WaveformType(20).Channels(2).Sequences(nSeconds);
     w.ChannelBlock(0, [](CMferWriter& c) {
-        c.UInt(9, 2, 1).DataType(0).BlockLength(500).SamplingRateHz(500).Resolution(0, -6, 1);
+        c.UInt(MFER_TAG_LEAD_CODE, 2, 1)
+            .DataType(0)
+            .BlockLength(500)
+            .SamplingRateHz(500)
+            .Resolution(0, -6, 1);
     });
     w.ChannelBlock(1, [](CMferWriter& c) {
-        c.UInt(9, 143, 1).DataType(0).BlockLength(125).SamplingRateHz(125).Resolution(0, -2, 1);
+        c.UInt(MFER_TAG_LEAD_CODE, 143, 1)
+            .DataType(0)
+            .BlockLength(125)
+            .SamplingRateHz(125)
+            .Resolution(0, -2, 1);
     });
     w.Waveform16Interleaved({&ecg, &pressure}, {500, 125});
     int nResult = 0;

@@ -1,6 +1,7 @@
 #include "mfer/CMferTagReader.h"
 
 #include "CMferWriter.h"
+#include "mfer/MferVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -98,13 +99,14 @@ TEST(DecodeTagTest, OutOfRangeLengthsAreSkipped) {
 }
 
 TEST(DecodeTagTest, ClearedTextFieldsDropLongerEarlierValues) {
-    const MferAttributes attr = Apply([](CMferWriter& w) { w.Text(23, "ABCDEF").Text(23, "AB"); });
+    const MferAttributes attr = Apply(
+        [](CMferWriter& w) { w.Text(MFER_TAG_MANUFACTURER, "ABCDEF").Text(MFER_TAG_MANUFACTURER, "AB"); });
     EXPECT_EQ(MferFieldText(attr.m_szManufacturer), "AB");
     EXPECT_EQ(attr.m_szManufacturer[2], 0);
 }
 
 TEST(DecodeTagTest, FullTextFieldHasNoTerminator) {
-    const MferAttributes attr = Apply([](CMferWriter& w) { w.Text(3, "0123456789ABCDEF"); });
+    const MferAttributes attr = Apply([](CMferWriter& w) { w.Text(MFER_TAG_CHAR_CODE, "0123456789ABCDEF"); });
     EXPECT_EQ(std::memcmp(attr.m_szCharCode, "0123456789ABCDEF", 16), 0);
     EXPECT_EQ(MferFieldText(attr.m_szCharCode), "0123456789ABCDEF");
 }
@@ -116,9 +118,9 @@ TEST(DecodeTagTest, StoresTheRecordedFields) {
             .Sequences(40)
             .LeadCode(62)
             .Encoding(1)
-            .UInt(13, 0xFFFFFFF6, 4)
-            .UInt(18, 0x8000, 2)
-            .Text(27, "ID-42")
+            .UInt(MFER_TAG_OFFSET, 0xFFFFFFF6, 4)
+            .UInt(MFER_TAG_NULL_VALUE, 0x8000, 2)
+            .Text(MFER_TAG_PATIENT_ID_ALT, "ID-42")
             .MeasurementTime(2026, 12, 11, 9, 30, 15, 250)
             .Item(131, {45, 0x00, 0x10})
             .Item(132, {2})

@@ -1,6 +1,7 @@
 #include "MferTestHelpers.h"
 
 #include "TestCaseName.h"
+#include "mfer/MferVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ using Samples = std::vector<int16_t>;
 
 std::vector<uint8_t> TypicalImage() {
     CMferWriter w;
-    w.WaveformType(1).Channels(2).BlockLength(2).Sequences(3).SamplingRateHz(500).Text(23, "Maker^Model");
+    w.WaveformType(1).Channels(2).BlockLength(2).Sequences(3).SamplingRateHz(500).Text(MFER_TAG_MANUFACTURER,
+                                                                                       "Maker^Model");
     w.ChannelBlock(0, [](CMferWriter& c) { c.LeadCode(1); });
     w.ChannelBlockUnstated(1, [](CMferWriter& c) { c.LeadCode(2).Encoding(1); });
     w.Event(136, 4).WaveformBytes({0, 1, 0, 2, 5, 6, 0, 3, 0, 4, 7, 8, 0, 5, 0, 6, 9, 10});

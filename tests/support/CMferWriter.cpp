@@ -1,25 +1,11 @@
 #include "CMferWriter.h"
 
+#include "mfer/MferVocabulary.h"
+
 #include <fstream>
 #include <stdexcept>
 
 namespace {
-
-constexpr uint8_t kTagByteOrder = 1;
-constexpr uint8_t kTagVersion = 2;
-constexpr uint8_t kTagBlockLength = 4;
-constexpr uint8_t kTagChannels = 5;
-constexpr uint8_t kTagSequences = 6;
-constexpr uint8_t kTagWaveformType = 8;
-constexpr uint8_t kTagLeadCode = 9;
-constexpr uint8_t kTagDataType = 10;
-constexpr uint8_t kTagSamplingInterval = 11;
-constexpr uint8_t kTagResolution = 12;
-constexpr uint8_t kTagEncoding = 14;
-constexpr uint8_t kTagWaveform = 30;
-constexpr uint8_t kTagChannelBlock = 0x3F;
-constexpr uint8_t kTagMeasurementTime = 133;
-constexpr uint8_t kTagEndMark = 0xFF;
 
 constexpr size_t kShortFormLimit = 0x80;
 constexpr uint8_t kLongFormFlag = 0x80;
@@ -64,7 +50,7 @@ CMferWriter& CMferWriter::ItemLongForm(uint8_t tag, const std::vector<uint8_t>& 
 }
 
 CMferWriter& CMferWriter::ByteOrder(bool littleEndian) {
-    Item(kTagByteOrder, {static_cast<uint8_t>(littleEndian ? 1 : 0)});
+    Item(MFER_TAG_BYTE_ORDER, {static_cast<uint8_t>(littleEndian ? 1 : 0)});
     m_bLittleEndian = littleEndian;
     return *this;
 }
@@ -74,32 +60,32 @@ CMferWriter& CMferWriter::UInt(uint8_t tag, uint32_t value, int bytes) {
 }
 
 CMferWriter& CMferWriter::BlockLength(uint32_t n) {
-    return UInt(kTagBlockLength, n, 4);
+    return UInt(MFER_TAG_BLOCK_LENGTH, n, 4);
 }
 
 CMferWriter& CMferWriter::Channels(uint32_t n) {
-    return UInt(kTagChannels, n, 4);
+    return UInt(MFER_TAG_CHANNELS, n, 4);
 }
 
 CMferWriter& CMferWriter::Sequences(uint32_t n) {
-    return UInt(kTagSequences, n, 4);
+    return UInt(MFER_TAG_SEQUENCES, n, 4);
 }
 
 CMferWriter& CMferWriter::WaveformType(uint16_t code) {
-    return UInt(kTagWaveformType, code, 2);
+    return UInt(MFER_TAG_WAVEFORM_TYPE, code, 2);
 }
 
 CMferWriter& CMferWriter::LeadCode(uint16_t code) {
-    return UInt(kTagLeadCode, code, 2);
+    return UInt(MFER_TAG_LEAD_CODE, code, 2);
 }
 
 CMferWriter& CMferWriter::DataType(uint8_t code) {
-    return UInt(kTagDataType, code, 1);
+    return UInt(MFER_TAG_DATA_TYPE, code, 1);
 }
 
 CMferWriter& CMferWriter::SamplingInterval(uint8_t unit, int8_t exponent, uint32_t mantissa,
                                            int mantissaBytes) {
-    return Item(kTagSamplingInterval, ScaledValue(unit, exponent, mantissa, mantissaBytes));
+    return Item(MFER_TAG_SAMPLING_INTERVAL, ScaledValue(unit, exponent, mantissa, mantissaBytes));
 }
 
 CMferWriter& CMferWriter::SamplingRateHz(uint32_t hz) {
@@ -107,11 +93,11 @@ CMferWriter& CMferWriter::SamplingRateHz(uint32_t hz) {
 }
 
 CMferWriter& CMferWriter::Resolution(uint8_t unit, int8_t exponent, uint32_t mantissa, int mantissaBytes) {
-    return Item(kTagResolution, ScaledValue(unit, exponent, mantissa, mantissaBytes));
+    return Item(MFER_TAG_RESOLUTION, ScaledValue(unit, exponent, mantissa, mantissaBytes));
 }
 
 CMferWriter& CMferWriter::Encoding(uint8_t code) {
-    return UInt(kTagEncoding, code, 1);
+    return UInt(MFER_TAG_ENCODING, code, 1);
 }
 
 CMferWriter& CMferWriter::Text(uint8_t tag, const std::string& bytes) {
@@ -119,7 +105,7 @@ CMferWriter& CMferWriter::Text(uint8_t tag, const std::string& bytes) {
 }
 
 CMferWriter& CMferWriter::Version(int8_t major, int8_t minor, int8_t revision) {
-    return Item(kTagVersion,
+    return Item(MFER_TAG_VERSION,
                 {static_cast<uint8_t>(major), static_cast<uint8_t>(minor), static_cast<uint8_t>(revision)});
 }
 
@@ -130,7 +116,7 @@ CMferWriter& CMferWriter::MeasurementTime(uint16_t year, uint8_t month, uint8_t 
     value.insert(value.end(), {month, day, hour, minute, second});
     AppendInteger(value, ms, 2);
     AppendInteger(value, us, 2);
-    return Item(kTagMeasurementTime, value);
+    return Item(MFER_TAG_MEASUREMENT_TIME, value);
 }
 
 CMferWriter& CMferWriter::Event(uint16_t code, uint32_t position, uint8_t tag) {
@@ -142,7 +128,7 @@ CMferWriter& CMferWriter::Event(uint16_t code, uint32_t position, uint8_t tag) {
 
 CMferWriter& CMferWriter::ChannelBlock(uint8_t channel, const std::function<void(CMferWriter&)>& items) {
     const CMferWriter nested = Nested(items);
-    Raw({kTagChannelBlock, channel});
+    Raw({MFER_TAG_CHANNEL, channel});
     AppendLength(nested.Size());
     return Raw(nested.Bytes());
 }
@@ -150,7 +136,7 @@ CMferWriter& CMferWriter::ChannelBlock(uint8_t channel, const std::function<void
 CMferWriter& CMferWriter::ChannelBlockUnstated(uint8_t channel,
                                                const std::function<void(CMferWriter&)>& items) {
     const CMferWriter nested = Nested(items);
-    Raw({kTagChannelBlock, channel, kLongFormFlag});
+    Raw({MFER_TAG_CHANNEL, channel, kLongFormFlag});
     Raw(nested.Bytes());
     return Raw({0x00, 0x00});
 }
@@ -161,7 +147,7 @@ CMferWriter& CMferWriter::Waveform16(const std::vector<int16_t>& words) {
 }
 
 CMferWriter& CMferWriter::WaveformBytes(const std::vector<uint8_t>& bytes) {
-    return Item(kTagWaveform, bytes);
+    return Item(MFER_TAG_WAVEFORM, bytes);
 }
 
 CMferWriter& CMferWriter::Waveform16Interleaved(const std::vector<const std::vector<int16_t>*>& channels,
@@ -198,7 +184,7 @@ CMferWriter& CMferWriter::Waveform16Interleaved(const std::vector<const std::vec
 }
 
 CMferWriter& CMferWriter::EndMark() {
-    return Raw({kTagEndMark, 0x01, 0x00});
+    return Raw({MFER_TAG_END, 0x01, 0x00});
 }
 
 bool CMferWriter::WriteFile(const std::string& path) const {
@@ -210,7 +196,7 @@ bool CMferWriter::WriteFile(const std::string& path) const {
 }
 
 uint8_t* CMferWriter::BeginWaveform(size_t nWords) {
-    m_abyBytes.push_back(kTagWaveform);
+    m_abyBytes.push_back(MFER_TAG_WAVEFORM);
     AppendLength(2 * nWords);
     const size_t nStart = m_abyBytes.size();
     m_abyBytes.resize(nStart + 2 * nWords);

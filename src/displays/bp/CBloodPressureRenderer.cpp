@@ -9,6 +9,7 @@
 #include "mfer/CMferFrame.h"
 #include "mfer/CNullSample.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
 
@@ -419,7 +420,7 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
     const double dSamplesPerPixel = 1.0 / dx;
     const int64_t nFirst = std::max<int64_t>(0, static_cast<int64_t>(sx * dSamplesPerPixel));
     const int64_t nEnd = std::min(
-        SampleCount(*pAttr), static_cast<int64_t>(std::ceil((m_rcClip.Width() + sx) * dSamplesPerPixel)));
+        MferSampleCount(*pAttr), static_cast<int64_t>(std::ceil((m_rcClip.Width() + sx) * dSamplesPerPixel)));
     const int left = m_ptOrigin.x;
     int xPrevious = 0;
     int16_t nPreviousPeak = 0;

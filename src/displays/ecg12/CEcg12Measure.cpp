@@ -5,8 +5,8 @@
 #include "displays/common/ValueMeasureLabel.h"
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
-#include "displays/ecg12/RecordLength.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
@@ -105,7 +105,7 @@ int CEcg12Renderer::SampleAt(int sx, int sy) const {
     if (pChannel == nullptr)
         return 0;
     const double dPps = static_cast<double>(pChannel->m_nSamplingInterval) * m_nPixelsPerMm * MM_PER_US;
-    const int64_t nLast = SampleCount(*pChannel) - 1;
+    const int64_t nLast = MferSampleCount(*pChannel) - 1;
     if (!(dPps > 0) || nLast < 0)
         return 0;
     int x0 = Mm(TRACE_X_MM);

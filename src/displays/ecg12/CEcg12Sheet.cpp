@@ -3,8 +3,8 @@
 
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
-#include "displays/ecg12/RecordLength.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
 #include "view/ViewSettings.h"
@@ -112,7 +112,7 @@ void CEcg12Renderer::DrawSixByTwoLayout(CDC* pDC) {
         // The right column shows the second half of the record.
         const int nRightChannel = r + STANDARD_LEAD_ROWS - (bDerive ? DERIVED_LIMB_LEADS : 0);
         const MferAttributes* pChannel = FrameChannel(nRightChannel);
-        const int64_t nFirst = pChannel != nullptr ? SampleCount(*pChannel) / 2 : 0;
+        const int64_t nFirst = pChannel != nullptr ? MferSampleCount(*pChannel) / 2 : 0;
         DrawLead(pDC, bDerive ? g_anChestLeads[nRow] : ChannelLeadCode(nRightChannel), xRight, nBaseline,
                  nCellMm, nFirst);
     }

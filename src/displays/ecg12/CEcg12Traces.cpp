@@ -5,8 +5,8 @@
 #include "app/CZelvoDoc.h"
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
-#include "displays/ecg12/RecordLength.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
 #include "view/ViewSettings.h"
@@ -61,7 +61,7 @@ const MferAttributes* CEcg12Renderer::DerivedLeadAttributes() const {
     const MferAttributes* pShorter = nullptr;
     for (const uint16_t wLimb : {LEAD_I, LEAD_II, LEAD_III}) {
         const MferAttributes* pLimb = FindChannel(wLimb);
-        if (pLimb != nullptr && (pShorter == nullptr || SampleCount(*pLimb) < SampleCount(*pShorter)))
+        if (pLimb != nullptr && (pShorter == nullptr || MferSampleCount(*pLimb) < MferSampleCount(*pShorter)))
             pShorter = pLimb;
     }
     if (pShorter == nullptr)
@@ -81,7 +81,7 @@ std::optional<SSampleArray> CEcg12Renderer::ChannelSamples(uint16_t wLeadCode) c
     const int16_t* pSamples =
         m_pView->GetDocument()->GetFrameSamples(m_nFrame, 0, static_cast<int16_t>(nChannel));
     const MferAttributes& attr = *FrameChannel(nChannel);
-    return SSampleArray{pSamples, pSamples != nullptr ? SampleCount(attr) : 0, CNullSample(attr)};
+    return SSampleArray{pSamples, pSamples != nullptr ? MferSampleCount(attr) : 0, CNullSample(attr)};
 }
 
 CLeadSource CEcg12Renderer::ResolveLead(uint16_t wLeadCode) const {
@@ -160,7 +160,7 @@ bool CEcg12Renderer::FindTraceSpan(STraceSpan& span, int nWidthMm, const MferAtt
     const double dPps = m_nPixelsPerMm * MM_PER_MS * attr.m_nSamplingInterval * MS_PER_US;
     if (!(dPps > 0))
         return false;
-    const int64_t nCount = SampleCount(attr);
+    const int64_t nCount = MferSampleCount(attr);
     const double dFit = static_cast<double>(nWidthMm) * m_nPixelsPerMm / dPps;
     const int64_t nSamples = static_cast<double>(span.nFirst) + dFit < static_cast<double>(nCount)
                                  ? static_cast<int64_t>(dFit)

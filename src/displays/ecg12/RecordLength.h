@@ -4,7 +4,6 @@
 
 struct MferAttributes;
 
-// Samples of a channel (sequences x block length) and its duration in whole milliseconds, in 64
-// bits so that day-long recordings neither wrap nor go negative; absurd products saturate.
-int64_t SampleCount(const MferAttributes& attr);
+// A channel's duration in whole milliseconds, in 64 bits so that day-long recordings neither wrap
+// nor go negative; absurd products saturate.
 int64_t DurationMs(const MferAttributes& attr);

@@ -7,6 +7,7 @@
 #include "displays/general/BandLines.h"
 #include "mfer/CMferFrame.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
 
@@ -117,7 +118,7 @@ bool CEegRenderer::ReadChannel(int nChannel, SRowSource& source) const {
     if (pAttr == nullptr)
         return false;
     source.m_pSamples = m_pView->GetDocument()->GetFrameSamples(nFrame, 0, static_cast<int16_t>(nChannel));
-    source.m_nSamples = SampleCount(*pAttr);
+    source.m_nSamples = MferSampleCount(*pAttr);
     source.m_nSamplingInterval = pAttr->m_nSamplingInterval;
     source.m_nResolution = pAttr->m_nResolution;
     source.m_null = CNullSample(*pAttr);

@@ -4,6 +4,7 @@
 #include "displays/general/BandLines.h"
 #include "mfer/CMferFrame.h"
 #include "mfer/CNullSample.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
 
@@ -84,10 +85,9 @@ int CChannelBandRenderer::GetPaperHeightMm() const {
 uint64_t CChannelBandRenderer::GetDurationMs() const {
     // In 64 bits: the 32-bit product of microseconds wraps after 71 minutes.
     const MferAttributes& attr = *m_pFrameAttr;
-    if (attr.m_nSequences <= 0 || attr.m_nBlockLength <= 0 || attr.m_nSamplingInterval <= 0)
+    const uint64_t nSamples = static_cast<uint64_t>(MferSampleCount(attr));
+    if (nSamples == 0 || attr.m_nSamplingInterval <= 0)
         return 0;
-    const uint64_t nSamples =
-        static_cast<uint64_t>(attr.m_nSequences) * static_cast<uint64_t>(attr.m_nBlockLength);
     const uint64_t nInterval = static_cast<uint64_t>(attr.m_nSamplingInterval);
     if (nSamples > std::numeric_limits<uint64_t>::max() / nInterval)
         return std::numeric_limits<uint64_t>::max() / g_nMicrosecondsPerMs;
@@ -157,7 +157,7 @@ void CChannelBandRenderer::DrawLabel(CDC* pDC, const std::string& strLabel, int 
 void CChannelBandRenderer::DrawTrace(CDC* pDC, int nChannel, int y0, const MferAttributes& attr) {
     const int16_t* pSamples =
         m_pView->GetDocument()->GetFrameSamples(m_pView->GetFrame(), 0, static_cast<int16_t>(nChannel));
-    const int64_t nSamples = static_cast<int64_t>(attr.m_nSequences) * attr.m_nBlockLength;
+    const int64_t nSamples = MferSampleCount(attr);
     const double dPixelsPerSample =
         m_nPixelsPerMm * m_layout.dMmPerMs * attr.m_nSamplingInterval * g_dMsPerMicrosecond;
     if (pSamples == nullptr || nSamples <= 0 || !(dPixelsPerSample > 0.0))

@@ -3,6 +3,7 @@
 #include "displays/longterm/DetailWaveMenu.h"
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
 
@@ -28,8 +29,7 @@ CDetailWaveWnd::CDetailWaveWnd(CZelvoView* pView, int64_t nViewSample, int64_t n
       m_nPixelsPerMm(DEFAULT_SCALE), m_scroll(frameAttr.m_nSamplingInterval, DEFAULT_SCALE),
       m_nScale(DEFAULT_SCALE) {
     // No channel reads beyond what the frame states, whatever its array holds.
-    const int64_t nFrameSamples =
-        m_nBlockLength > 0 && m_nSequences > 0 ? static_cast<int64_t>(m_nBlockLength) * m_nSequences : 0;
+    const int64_t nFrameSamples = MferSampleCount(frameAttr);
     for (int c = 0; c < 2; ++c) {
         SChannel& channel = m_apSamples[static_cast<size_t>(c)];
         if (c >= m_nChannels || channel.pSamples == nullptr)

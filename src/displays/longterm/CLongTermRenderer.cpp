@@ -5,6 +5,7 @@
 #include "displays/longterm/CStripLayout.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferEventLabels.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "view/CZelvoView.h"
 
@@ -171,10 +172,7 @@ CDetailWaveWnd::SChannel CLongTermRenderer::ChannelSamples(int nChannel, const C
     if (const MferAttributes* pChannel = m_pView->GetFrameChannel(nFrame, nChannel)) {
         channel.nResolution = pChannel->m_nResolution;
         channel.null = CNullSample(*pChannel);
-        const int64_t nOwn = pChannel->m_nSequences > 0 && pChannel->m_nBlockLength > 0
-                                 ? static_cast<int64_t>(pChannel->m_nSequences) * pChannel->m_nBlockLength
-                                 : 0;
-        channel.nCount = std::min(channel.nCount, nOwn);
+        channel.nCount = std::min(channel.nCount, MferSampleCount(*pChannel));
     }
     return channel;
 }

@@ -1,6 +1,7 @@
 #include "displays/longterm/CStripLayout.h"
 
 #include "mfer/MferAttributes.h"
+#include "mfer/MferVocabulary.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,12 +10,6 @@ namespace {
 
 constexpr int ROW_HEIGHT_MM = 20;
 constexpr int MAX_CHANNELS_SHOWN = 2;
-
-int64_t TotalSamples(const MferAttributes& attr) {
-    if (attr.m_nSequences <= 0 || attr.m_nBlockLength <= 0)
-        return 0;
-    return static_cast<int64_t>(attr.m_nSequences) * attr.m_nBlockLength;
-}
 
 // Rows up to the one that holds the last sample.
 int RowsOf(const CStripLayout& layout) {
@@ -31,7 +26,7 @@ CStripLayout::CStripLayout(const MferAttributes& frameAttr, int nPixelsPerMm, in
     : m_nPixelsPerMm(nPixelsPerMm), m_nNarrowWidth(NarrowWidth(nPixelsPerMm)), m_nWidth(m_nNarrowWidth),
       m_nRowHeight(ROW_HEIGHT_MM * nPixelsPerMm), m_nRows(0), m_nSamplesPerRow(0),
       m_nSamplingInterval(std::max(frameAttr.m_nSamplingInterval, 0)), m_nRowMicroseconds(ROW_MICROSECONDS),
-      m_nLabelStep(ROW_SECONDS), m_bWide(false), m_nTotalSamples(TotalSamples(frameAttr)),
+      m_nLabelStep(ROW_SECONDS), m_bWide(false), m_nMferSampleCount(MferSampleCount(frameAttr)),
       m_nChannels(std::clamp(frameAttr.m_nChannels, 0, MAX_CHANNELS_SHOWN)) {
     // A client twice as wide as the strip shows one minute per row.
     if (nClientWidth >= 2 * m_nNarrowWidth) {

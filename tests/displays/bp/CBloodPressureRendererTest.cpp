@@ -4,6 +4,7 @@
 #include "TestCaseName.h"
 
 #include "displays/ecg12/CEcg12Renderer.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/CRasterDC.h"
 #include "platform/MouseKeys.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr uint16_t g_wBloodPressure = 20;
 constexpr uint16_t g_wLeadII = 2;
 constexpr uint16_t g_wLeadV1 = 3;
 constexpr uint16_t g_wLeadV5 = 7;
@@ -73,7 +73,7 @@ protected:
 // ---- Page, grid and sub-displays -------------------------------------------------------------
 
 TEST_F(BloodPressureRendererTest, BlackPageWithDarkGreenMillimetreGrid) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add(Flat(g_wLeadII));
     OpenAndPaint(recording, 0);
     const CPixelScan scan = Scan();
@@ -94,7 +94,7 @@ TEST_F(BloodPressureRendererTest, BlackPageWithDarkGreenMillimetreGrid) {
 }
 
 TEST_F(BloodPressureRendererTest, PressureLayoutPlacesLeadsAndPressureOnTheirRows) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add(Flat(g_wLeadV5))
         .Add(Flat(g_wPressure))
         .Add(Flat(g_wLeadII))
@@ -116,7 +116,7 @@ TEST_F(BloodPressureRendererTest, PressureLayoutPlacesLeadsAndPressureOnTheirRow
 }
 
 TEST_F(BloodPressureRendererTest, FullLayoutDrawsEveryChannelInItsOwnRow) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add(Flat(g_wLeadII)).Add(Flat(g_wLeadV1)).Add(Flat(g_wLeadV5)).Add(Flat(g_wPressure));
     OpenAndPaint(recording, 0);
     EXPECT_EQ(Scan().At(600, Baseline(2)), g_crGreen);
@@ -125,7 +125,7 @@ TEST_F(BloodPressureRendererTest, FullLayoutDrawsEveryChannelInItsOwnRow) {
 }
 
 TEST_F(BloodPressureRendererTest, ElectrophysiologyLayoutStacksLead262UnderLeadII) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add(Flat(g_wElectrophysiology))
         .Add(Flat(g_wLeadV1))
         .Add(Flat(g_wElectrophysiology))
@@ -140,7 +140,7 @@ TEST_F(BloodPressureRendererTest, ElectrophysiologyLayoutStacksLead262UnderLeadI
 }
 
 TEST_F(BloodPressureRendererTest, EcgViewHandsTheDrawingToTheTwelveLeadDisplay) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add(Flat(g_wLeadII));
     OpenAndPaint(recording, 0);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 1020, 160));
@@ -153,7 +153,7 @@ TEST_F(BloodPressureRendererTest, EcgViewHandsTheDrawingToTheTwelveLeadDisplay) 
 
 TEST_F(BloodPressureRendererTest, EcgViewPageStripsMeasureTheLeadOfTheirRow) {
     // 30 seconds: 750 mm of record in three page strips of 81 mm pitch.
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     for (const uint16_t wLead : {g_wLeadII, g_wLeadV1, g_wLeadV5})
         recording.Add({.m_wLead = wLead, .m_anSamples = Constant(0, 3 * g_nTenSecondsAt500Hz)});
     m_harness.Settings().m_bEcgView = 1;
@@ -173,7 +173,7 @@ TEST_F(BloodPressureRendererTest, EcgViewPageStripsMeasureTheLeadOfTheirRow) {
 }
 
 TEST_F(BloodPressureRendererTest, HighDensityScreenKeepsTheDisplaysSize) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add(Flat(g_wLeadII));
     m_harness.Window().SetDevicePixelRatio(2);
     OpenAndPaint(recording, 0);
@@ -195,7 +195,7 @@ class MmHgScaleTest : public BloodPressureRendererTest, public testing::WithPara
 
 TEST_P(MmHgScaleTest, LinesLieAtSampleValues800And1600) {
     const MmHgCase& c = GetParam();
-    CWaveRecording recording(g_wBloodPressure, 8000, c.m_nResolution);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 8000, c.m_nResolution);
     recording.Add({.m_wLead = g_wPressure, .m_anSamples = SquareWave(800, 1600, 60, 1250)});
     m_harness.Settings().m_nSensitivity = c.m_nSensitivity;
     OpenAndPaint(recording, 1);
@@ -229,7 +229,7 @@ class BpMillivoltTest : public BloodPressureRendererTest,
                         public testing::WithParamInterface<MillivoltCase> {};
 
 TEST_P(BpMillivoltTest, OneMillivoltOfEcgLandsOnePixelShortOfTheExactHeight) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add({.m_wLead = g_wLeadII, .m_anSamples = SquareWave(0, 1000, 100, g_nTenSecondsAt500Hz)});
     m_harness.Settings().m_nSensitivity = GetParam().m_nSensitivity;
     OpenAndPaint(recording, 0);
@@ -252,7 +252,7 @@ struct ClipCase {
 class BpClipTest : public BloodPressureRendererTest, public testing::WithParamInterface<ClipCase> {};
 
 TEST_P(BpClipTest, ChannelsOfOtherKindsAreClippedAt40Pixels) {
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add(
         {.m_wLead = GetParam().m_wLead, .m_anSamples = SquareWave(-30000, 30000, 100, g_nTenSecondsAt500Hz)});
     OpenAndPaint(recording, 0);
@@ -277,7 +277,7 @@ struct ExtentCase {
 class BpExtentTest : public BloodPressureRendererTest, public testing::WithParamInterface<ExtentCase> {};
 
 TEST_P(BpExtentTest, OneColumnPerFortyMillisecondsPlusMargin) {
-    CWaveRecording recording(g_wBloodPressure, 1000, g_n1000Nv, 10);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 1000, g_n1000Nv, 10);
     recording.Add({.m_wLead = g_wLeadII, .m_anSamples = Constant(0, GetParam().m_nSamples)});
     OpenAndPaint(recording, 0);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, GetParam().m_nRight, 160));
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, BpExtentTest,
 
 TEST_F(BloodPressureRendererTest, DayLongRecordingKeepsItsFullWidth) {
     constexpr int nSeconds = 86400;
-    CWaveRecording recording(g_wBloodPressure, 1000000, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 1000000, g_n1000Nv);
     recording.Add({.m_wLead = g_wLeadII, .m_anSamples = SquareWave(0, 1000, 4, nSeconds)});
     OpenAndPaint(recording, 0);
     // 86 400 000 ms is 2 160 000 columns of a millimetre.
@@ -308,7 +308,7 @@ TEST_F(BloodPressureRendererTest, ChannelsAtDifferentRatesShareOneTimeAxis) {
     anEcg[2500] = 300;
     std::vector<int16_t> anPressure = Constant(800, 3750);
     anPressure[625] = 1600;
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, 2500, 100);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, 2500, 100);
     recording.Add({.m_wLead = g_wLeadII, .m_anSamples = anEcg})
         .Add({.m_wLead = g_wPressure,
               .m_anSamples = anPressure,
@@ -335,7 +335,7 @@ class BpWindowTest : public BloodPressureRendererTest, public testing::WithParam
 TEST_P(BpWindowTest, ShowsTheSamplesUnderTheVisiblePart) {
     std::vector<int16_t> anEcg = Constant(0, 15000);
     anEcg[10000] = 1000; // 20 seconds in: 2000 pixels
-    CWaveRecording recording(g_wBloodPressure, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
     recording.Add({.m_wLead = g_wLeadII, .m_anSamples = anEcg});
     OpenAndPaint(recording, 0);
     const CRect rcRow(5, 0, 1280, Baseline(0) + 1);
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, BpWindowTest,
 TEST_F(BloodPressureRendererTest, ChannelWithoutSamplesIsSkipped) {
     // Channel 1 has no block length of its own data, so it has no sample array.
     CMferWriter w;
-    w.WaveformType(g_wBloodPressure).Channels(2).BlockLength(1).Sequences(5000);
+    w.WaveformType(MFER_WAVE_BLOOD_PRESSURE).Channels(2).BlockLength(1).Sequences(5000);
     w.SamplingInterval(1, -6, g_n500Hz, 4).Resolution(0, -9, g_n1000Nv, 4);
     w.ChannelBlock(0, [](CMferWriter& block) { block.LeadCode(g_wLeadII); });
     w.ChannelBlock(1, [](CMferWriter& block) { block.LeadCode(g_wPressure).BlockLength(0); });

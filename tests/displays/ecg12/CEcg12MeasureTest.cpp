@@ -1,6 +1,7 @@
 #include "Ecg12Fixture.h"
 
 #include "displays/ecg12/CEcg12Renderer.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/MouseKeys.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST_F(CMeasureTest, PointWithoutDataHasNoValue) {
     for (int i = 2990; i <= 3010; ++i)
         leads[1].anSamples[static_cast<size_t>(i)] = -32768;
     CMferWriter writer;
-    writer.UInt(18, 0x8000, 2).Raw(BuildEcg(leads).Bytes());
+    writer.UInt(MFER_TAG_NULL_VALUE, 0x8000, 2).Raw(BuildEcg(leads).Bytes());
     Open(writer, 0, 1);
     const int B = Baseline(1);
     Down(344, B);

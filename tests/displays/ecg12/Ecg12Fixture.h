@@ -2,6 +2,7 @@
 
 #include "CMferWriter.h"
 #include "CViewHarness.h"
+#include "mfer/MferVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ inline CMferWriter BuildEcg(const std::vector<SLead>& leads, uint32_t nIntervalU
     constexpr uint8_t kUnitVolt = 0;
     const auto nBlock = static_cast<uint32_t>(leads.front().anSamples.size());
     CMferWriter writer;
-    writer.WaveformType(1)
+    writer.WaveformType(MFER_WAVE_ECG12)
         .Channels(static_cast<uint32_t>(leads.size()))
         .BlockLength(nBlock)
         .Sequences(1)

@@ -5,6 +5,7 @@
 
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CHeadlessDetailWindow.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
 #include "view/CZelvoView.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int16_t kNull = -32768;
 constexpr uint32_t kNullTagValue = 0x8000; // the two bytes a device writes for -32768
-constexpr uint8_t kNullTag = 18;
 constexpr int kSamples = 4000; // 8 s at 500 Hz
 constexpr double kSeconds = 8.0;
 constexpr uint32_t kIntervalUs = 2000;
@@ -32,14 +32,7 @@ constexpr int kTailFrom = 3250;
 // Columns next to a gap's edges that the samples around it may reach.
 constexpr int kEdgeSlack = 3;
 
-enum : uint16_t {
-    WAVE_ECG12 = 1,
-    WAVE_LONG_TERM = 2,
-    WAVE_BP = 20,
-    WAVE_TYPE30 = 30,
-    WAVE_EEG = 40,
-    WAVE_OTHER = 50
-};
+constexpr uint16_t kOtherWaveform = 50; // a type no dedicated display claims
 constexpr uint16_t kEeg = 0x4000;
 
 struct GapCase {
@@ -68,7 +61,7 @@ CMferWriter Recording(const GapCase& c, EData eData) {
     CMferWriter w;
     w.WaveformType(c.m_wWaveformType).Channels(static_cast<uint32_t>(c.m_awLeads.size())).BlockLength(1);
     w.Sequences(kSamples).SamplingInterval(1, -6, kIntervalUs, 4).Resolution(0, -9, 1000, 4);
-    w.UInt(kNullTag, kNullTagValue, 2);
+    w.UInt(MFER_TAG_NULL_VALUE, kNullTagValue, 2);
     std::vector<std::vector<int16_t>> aan(c.m_awLeads.size());
     std::vector<const std::vector<int16_t>*> apChannels;
     for (size_t ch = 0; ch < c.m_awLeads.size(); ++ch) {
@@ -146,13 +139,14 @@ const std::vector<uint16_t> kEegLeads = {kEeg | 12, kEeg | 74, kEeg | 13, kEeg |
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, NullGapTest,
-    testing::Values(GapCase{"Ecg12Full", WAVE_ECG12, kTwelveLeads, 0},
-                    GapCase{"Ecg12FullSmooth", WAVE_ECG12, kTwelveLeads, 0, true},
-                    GapCase{"Ecg12FullFiltered", WAVE_ECG12, kTwelveLeads, 0, false, true},
-                    GapCase{"LongTermStrip", WAVE_LONG_TERM, {1, 2}},
-                    GapCase{"Universal", WAVE_OTHER, {1, 2, 143}}, GapCase{"Type30", WAVE_TYPE30, {2, 513}},
-                    GapCase{"Eeg", WAVE_EEG, kEegLeads}, GapCase{"EegSmooth", WAVE_EEG, kEegLeads, 1, true},
-                    GapCase{"BloodPressure", WAVE_BP, {2, 143}, 0}),
+    testing::Values(GapCase{"Ecg12Full", MFER_WAVE_ECG12, kTwelveLeads, 0},
+                    GapCase{"Ecg12FullSmooth", MFER_WAVE_ECG12, kTwelveLeads, 0, true},
+                    GapCase{"Ecg12FullFiltered", MFER_WAVE_ECG12, kTwelveLeads, 0, false, true},
+                    GapCase{"LongTermStrip", MFER_WAVE_LONG_TERM, {1, 2}},
+                    GapCase{"Universal", kOtherWaveform, {1, 2, 143}},
+                    GapCase{"Type30", MFER_WAVE_TYPE30, {2, 513}}, GapCase{"Eeg", MFER_WAVE_EEG, kEegLeads},
+                    GapCase{"EegSmooth", MFER_WAVE_EEG, kEegLeads, 1, true},
+                    GapCase{"BloodPressure", MFER_WAVE_BLOOD_PRESSURE, {2, 143}, 0}),
     TestCaseName());
 
 // ---- Detail window ---------------------------------------------------------------------------
@@ -160,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The detail window opened by a click on the strip's first column, as painted first and after
 // scrolling right by nScrollPixels.
 std::vector<QImage> RenderDetailWindow(EData eData, int nScrollPixels) {
-    const GapCase strip{"LongTermStrip", WAVE_LONG_TERM, {1, 2}};
+    const GapCase strip{"LongTermStrip", MFER_WAVE_LONG_TERM, {1, 2}};
     CViewHarness harness(CSize(1280, 600));
     EXPECT_TRUE(harness.Open(Recording(strip, eData)));
     harness.Paint();

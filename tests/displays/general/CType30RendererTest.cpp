@@ -2,6 +2,7 @@
 #include "BandRecording.h"
 #include "CViewHarness.h"
 #include "TestCaseName.h"
+#include "mfer/MferVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr uint16_t g_wType30 = 30;
 constexpr COLORREF g_crBlack = RGB(0, 0, 0);
 constexpr COLORREF g_crWhite = RGB(255, 255, 255);
 constexpr COLORREF g_crFine = RGB(164, 255, 164);
@@ -25,7 +25,7 @@ int Baseline(int nChannel, int s) {
 
 BandRecording Type30(const std::vector<BandChannel>& aChannels, int nSamples = 0) {
     BandRecording rec;
-    rec.wWaveformType = g_wType30;
+    rec.wWaveformType = MFER_WAVE_TYPE30;
     rec.aChannels = aChannels;
     if (nSamples > 0)
         for (BandChannel& channel : rec.aChannels)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CMferWriter.h"
+#include "mfer/MferVocabulary.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ struct LongTermRecording {
 
     CMferWriter Build() const {
         CMferWriter writer;
-        writer.WaveformType(2)
+        writer.WaveformType(MFER_WAVE_LONG_TERM)
             .Channels(static_cast<uint32_t>(aChannels.size()))
             .BlockLength(static_cast<uint32_t>(nBlockLength))
             .Sequences(static_cast<uint32_t>(aChannels.front().size() / static_cast<size_t>(nBlockLength)))
