@@ -1,11 +1,11 @@
 #include "cli/CRenderSession.h"
 
+#include "app/CHeadlessDetailWindow.h"
 #include "cli/CCliDocument.h"
 #include "cli/CCommandLine.h"
 #include "cli/CJsonWriter.h"
 #include "displays/longterm/CDetailEventScript.h"
 #include "displays/longterm/CDetailWaveWnd.h"
-#include "displays/longterm/CHeadlessDetailWindow.h"
 #include "platform/CImagePrintPages.h"
 #include "platform/CPagedPrintPages.h"
 #include "platform/MouseKeys.h"

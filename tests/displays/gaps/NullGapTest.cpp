@@ -3,8 +3,8 @@
 #include "CViewHarness.h"
 #include "TestCaseName.h"
 
+#include "app/CHeadlessDetailWindow.h"
 #include "displays/longterm/CDetailWaveWnd.h"
-#include "displays/longterm/CHeadlessDetailWindow.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"

@@ -1,6 +1,6 @@
 #include "displays/longterm/CDetailWaveWnd.h"
+#include "app/CHeadlessDetailWindow.h"
 #include "displays/longterm/CEventIndex.h"
-#include "displays/longterm/CHeadlessDetailWindow.h"
 #include "displays/longterm/DetailWaveMenu.h"
 #include "mfer/MferAttributes.h"
 #include "platform/MouseKeys.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/CHeadlessDetailWindow.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CEventIndex.h"
-#include "displays/longterm/CHeadlessDetailWindow.h"
 #include "mfer/MferAttributes.h"
 #include "platform/MouseKeys.h"
 

@@ -1,5 +1,5 @@
+#include "app/CHeadlessDetailWindow.h"
 #include "displays/longterm/CDetailWaveWnd.h"
-#include "displays/longterm/CHeadlessDetailWindow.h"
 #include "displays/longterm/CLongTermRenderer.h"
 #include "displays/longterm/DetailWaveMenu.h"
 #include "platform/MouseKeys.h"

@@ -1,4 +1,4 @@
-#include "displays/longterm/CHeadlessDetailWindow.h"
+#include "app/CHeadlessDetailWindow.h"
 
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "platform/CRasterDC.h"
