@@ -26,7 +26,7 @@ CStripLayout::CStripLayout(const MferAttributes& frameAttr, int nPixelsPerMm, in
     : m_nPixelsPerMm(nPixelsPerMm), m_nNarrowWidth(NarrowWidth(nPixelsPerMm)), m_nWidth(m_nNarrowWidth),
       m_nRowHeight(ROW_HEIGHT_MM * nPixelsPerMm), m_nRows(0), m_nSamplesPerRow(0),
       m_nSamplingInterval(std::max(frameAttr.m_nSamplingInterval, 0)), m_nRowMicroseconds(ROW_MICROSECONDS),
-      m_nLabelStep(ROW_SECONDS), m_bWide(false), m_nMferSampleCount(MferSampleCount(frameAttr)),
+      m_nLabelStep(ROW_SECONDS), m_bWide(false), m_nTotalSamples(MferSampleCount(frameAttr)),
       m_nChannels(std::clamp(frameAttr.m_nChannels, 0, MAX_CHANNELS_SHOWN)) {
     // A client twice as wide as the strip shows one minute per row.
     if (nClientWidth >= 2 * m_nNarrowWidth) {
