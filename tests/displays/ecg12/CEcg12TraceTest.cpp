@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using namespace ecg12test;
@@ -60,6 +63,51 @@ TEST(CEcg12TraceTest, SteepColumnIsShadedInThirds) {
         ExpectLevel(harness, x + 1, B, 39);
     }
     EXPECT_EQ(nSteepColumns, 1);
+}
+
+// One letter per pixel of column x, from 60 above the baseline down to 5 below it: R the trace
+// colour, D dark grey, G grey, L light grey, '.' paper and grid.
+std::string ColumnProfile(const CViewHarness& harness, int x, int nBaseline) {
+    std::string str;
+    for (int y = nBaseline - 60; y <= nBaseline + 5; ++y) {
+        const COLORREF cr = harness.Pixel(x, y);
+        str += cr == kRed                 ? 'R'
+               : cr == kDarkGrey          ? 'D'
+               : cr == kMidGrey           ? 'G'
+               : cr == RGB(192, 192, 192) ? 'L'
+                                          : '.';
+    }
+    return str;
+}
+
+std::string Dots(int n) {
+    return std::string(static_cast<size_t>(n), '.');
+}
+
+TEST(CEcg12TraceTest, RampColumnsAreShadedAndJoinedToTheirNeighbours) {
+    // 1 px a sample, ten samples a column: up 50 px, hold, down 50 px.
+    const auto anRamp = Signal(kSamples, [](int i) {
+        const int nUp = std::clamp(i - 5000, 0, 50);
+        const int nDown = std::clamp(i - 5100, 0, 50);
+        return static_cast<int16_t>(20 * (nUp - nDown));
+    });
+    CViewHarness harness;
+    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, anRamp)), 0);
+    const int B = Baseline(0);
+    const int x0 = Mm(11) + 500;
+    // Flat: two pixels in the trace colour. The first step up leaves the flat column in thirds.
+    EXPECT_EQ(ColumnProfile(harness, x0 - 2, B), Dots(60) + "RR" + Dots(4));
+    EXPECT_EQ(ColumnProfile(harness, x0 + 1, B), Dots(49) + "LL" + "GGG" + "DDDDD" + "GGG" + Dots(4));
+    // Rising: grey, dark grey, grey upwards over light joints with the column before.
+    EXPECT_EQ(ColumnProfile(harness, x0 + 3, B),
+              Dots(29) + "LL" + "GGGG" + "DDDD" + "GG" + "LLLL" + Dots(21));
+    EXPECT_EQ(ColumnProfile(harness, x0 + 5, B), Dots(11) + "GGGG" + "DDDD" + "GG" + "LLLL" + Dots(41));
+    EXPECT_EQ(ColumnProfile(harness, x0 + 10, B), Dots(11) + "RR" + Dots(53));
+    // Falling: the same, mirrored.
+    EXPECT_EQ(ColumnProfile(harness, x0 + 11, B), Dots(11) + "GGGG" + "DDDD" + "GGG" + "LL" + Dots(42));
+    EXPECT_EQ(ColumnProfile(harness, x0 + 13, B),
+              Dots(28) + "LLLL" + "GG" + "DDDD" + "GGGG" + "LL" + Dots(22));
+    EXPECT_EQ(ColumnProfile(harness, x0 + 15, B), Dots(48) + "LLLL" + "G" + "DDDDD" + "GGG" + Dots(5));
 }
 
 TEST(CEcg12TraceTest, SmoothZeroLineTrailsSixteenPixelsBehind) {
