@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displays/common/CShadedColumnPainter.h"
 #include "displays/ecg12/CHighCutFilter.h"
 #include "displays/ecg12/CLeadSource.h"
 #include "displays/ecg12/CSmoothLineDrawer.h"
@@ -52,13 +53,6 @@ public:
     std::optional<SMeasureLabel> GetShownLabel() const;
 
 private:
-    // A cell's trace pens: the flat parts in the trace colour, steep parts in three greys.
-    struct STracePens {
-        CPen penWave;
-        CPen penDark;
-        CPen penMid;
-        CPen penLight;
-    };
     // The previous pixel column of a trace.
     struct SColumn {
         int16_t nHi = 0;
@@ -124,11 +118,11 @@ private:
     void DrawLeadLabel(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline) const;
     bool FindTraceSpan(STraceSpan& span, int nWidthMm, const MferAttributes& attr) const;
     void DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
-                   const STracePens& pens);
+                   const CShadedColumnPainter& shading);
     void StartPosition(const STraceSpan& span, double& dPos, int64_t& nNextColumn) const;
     void WarmFilter(const CLeadSource& lead, const STraceSpan& span, int32_t nResolution);
-    void DrawNormalColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo, SColumn& prev,
-                          const STracePens& pens) const;
+    static void DrawNormalColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo,
+                                 SColumn& prev, const CShadedColumnPainter& shading);
     void DrawSmoothColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo, SColumn& prev);
 
     // ---- Measurement (CEcg12Measure.cpp)

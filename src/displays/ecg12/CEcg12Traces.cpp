@@ -125,12 +125,12 @@ std::optional<int16_t> CEcg12Renderer::TraceValue(const CLeadSource& lead, int64
 
 void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline, int nWidthMm,
                               int64_t nFirst) {
-    // The greys soften a column's edges on screen pixels; paper gets solid ink.
-    const STracePens pens = m_bOnPaper ? STracePens{CPen(1, m_crWave), CPen(1, m_crWave), CPen(1, m_crWave),
-                                                    CPen(1, m_crWave)}
-                                       : STracePens{CPen(1, m_crWave), CPen(1, DARK_GREY), CPen(1, MID_GREY),
-                                                    CPen(1, LIGHT_GREY)};
-    const CPen penOld = pDC->SelectPen(pens.penWave);
+    // Flat parts in the trace colour, steep parts in three greys that soften a column's edges on
+    // screen pixels; paper gets solid ink.
+    const CShadedColumnPainter shading =
+        m_bOnPaper ? CShadedColumnPainter(m_crWave, m_crWave, m_crWave, m_crWave)
+                   : CShadedColumnPainter(m_crWave, DARK_GREY, MID_GREY, LIGHT_GREY);
+    const CPen penOld = pDC->SelectPen(CPen(1, m_crWave));
     m_smooth.CreateSmoothPens();
     const MferAttributes& attr = *ScalingAttributes(wLeadCode);
     m_filter.InitFilter(attr.m_nSamplingInterval);
@@ -141,7 +141,7 @@ void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline
     span.nBaseline = nBaseline;
     span.nFirst = nFirst;
     if (FindTraceSpan(span, nWidthMm, attr))
-        DrawTrace(pDC, span, ResolveLead(wLeadCode), attr.m_nResolution, pens);
+        DrawTrace(pDC, span, ResolveLead(wLeadCode), attr.m_nResolution, shading);
     pDC->SelectPen(penOld);
 }
 
@@ -186,7 +186,7 @@ void CEcg12Renderer::WarmFilter(const CLeadSource& lead, const STraceSpan& span,
 }
 
 void CEcg12Renderer::DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
-                               const STracePens& pens) {
+                               const CShadedColumnPainter& shading) {
     const bool bSmooth = m_pSettings->m_bSmooth != 0;
     const bool bFromStart = span.nBegin == 0;
     WarmFilter(lead, span, nResolution);
@@ -228,7 +228,7 @@ void CEcg12Renderer::DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSour
             if (bSmooth)
                 DrawSmoothColumn(pDC, span, x, nHi, nLo, prev);
             else
-                DrawNormalColumn(pDC, span, x, nHi, nLo, prev, pens);
+                DrawNormalColumn(pDC, span, x, nHi, nLo, prev, shading);
             nHi = nLo = *v;
             prev.nCol = nCol;
             ++nNextColumn;
@@ -254,56 +254,14 @@ void CEcg12Renderer::StartPosition(const STraceSpan& span, double& dPos, int64_t
 }
 
 void CEcg12Renderer::DrawNormalColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo,
-                                      SColumn& prev, const STracePens& pens) const {
-    const int B = span.nBaseline;
-    const int xPrev = span.x + prev.nCol;
-    const auto hi = static_cast<int16_t>(nHi + 1);
-    const auto lo = static_cast<int16_t>(nLo - 1);
-    const int d = hi - lo;
-    const int t = d / 3;
-    if (d <= 3) {
-        // Flat enough to be one short bar in the trace colour.
-        pDC->SelectPen(pens.penWave);
-        pDC->MoveTo(x, B - lo);
-        pDC->LineTo(x, B - hi);
-    } else if (prev.nHi - prev.nThird <= lo) {
-        // Rising: bridge up from the previous column, then dark in the middle third.
-        pDC->SelectPen(pens.penLight);
-        pDC->MoveTo(xPrev, B - prev.nHi);
-        pDC->LineTo(xPrev, B - (lo + t));
-        pDC->MoveTo(x, B - (prev.nHi - prev.nThird));
-        pDC->LineTo(x, B - prev.nHi);
-        pDC->SelectPen(pens.penMid);
-        pDC->LineTo(x, B - (lo + t));
-        pDC->SelectPen(pens.penDark);
-        pDC->LineTo(x, B - (hi - t));
-        pDC->SelectPen(pens.penMid);
-        pDC->LineTo(x, B - hi);
-    } else if (prev.nLo + prev.nThird >= hi) {
-        // Falling: the same, mirrored.
-        pDC->SelectPen(pens.penLight);
-        pDC->MoveTo(xPrev, B - prev.nLo);
-        pDC->LineTo(xPrev, B - (hi - t));
-        pDC->MoveTo(x, B - (prev.nLo + prev.nThird));
-        pDC->LineTo(x, B - prev.nLo);
-        pDC->SelectPen(pens.penMid);
-        pDC->LineTo(x, B - (hi - t));
-        pDC->SelectPen(pens.penDark);
-        pDC->LineTo(x, B - (lo + t));
-        pDC->SelectPen(pens.penMid);
-        pDC->LineTo(x, B - lo);
-    } else {
-        pDC->SelectPen(pens.penMid);
-        pDC->MoveTo(x, B - lo);
-        pDC->LineTo(x, B - (lo + t));
-        pDC->SelectPen(pens.penDark);
-        pDC->LineTo(x, B - (hi - t));
-        pDC->SelectPen(pens.penMid);
-        pDC->LineTo(x, B - hi);
-    }
-    prev.nHi = hi;
-    prev.nLo = lo;
-    prev.nThird = static_cast<int16_t>(t);
+                                      SColumn& prev, const CShadedColumnPainter& shading) {
+    // Held in 16 bits, as the column's samples are.
+    const SShadedColumn col =
+        CShadedColumnPainter::Column(x, static_cast<int16_t>(nHi + 1), static_cast<int16_t>(nLo - 1));
+    shading.Draw(pDC, span.nBaseline, col, {span.x + prev.nCol, prev.nHi, prev.nLo, prev.nThird});
+    prev.nHi = static_cast<int16_t>(col.hi);
+    prev.nLo = static_cast<int16_t>(col.lo);
+    prev.nThird = static_cast<int16_t>(col.third);
 }
 
 void CEcg12Renderer::DrawSmoothColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo,

@@ -2,6 +2,7 @@
 // m_nScrollX.
 #include "displays/longterm/CDetailWaveWnd.h"
 
+#include "displays/common/CShadedColumnPainter.h"
 #include "displays/common/DrawingLimits.h"
 #include "displays/longterm/CEventIndex.h"
 #include "displays/longterm/CSampleColumnMap.h"
@@ -29,8 +30,6 @@ constexpr COLORREF CR_EVENT_TEXT = RGB(0, 0, 255);
 constexpr int EVENT_FONT_HEIGHT = 20;
 // Wider than any event label in the event font.
 constexpr int EVENT_LABEL_MAX_WIDTH = 3 * EVENT_FONT_HEIGHT;
-// A column of at most this many pixels is one black stroke; taller ones are shaded in thirds.
-constexpr int THIN_COLUMN = 3;
 constexpr double PAPER_MM_PER_NANOVOLT = 0.00001;
 constexpr int64_t MICROSECONDS_PER_SECOND = 1'000'000;
 constexpr int64_t MM_PER_SECOND = 25;
@@ -39,63 +38,6 @@ constexpr int64_t MM_PER_SECOND = 25;
 int ToInt(double value) {
     return static_cast<int>(std::clamp(value, static_cast<double>(-MAX_TRACE_OFFSET_PX),
                                        static_cast<double>(MAX_TRACE_OFFSET_PX)));
-}
-
-// The shaded pens of one trace column.
-struct STracePens {
-    CPen black{1, CR_BLACK};
-    CPen darkGrey{1, CR_DARK_GREY};
-    CPen grey{1, CR_GREY};
-    CPen lightGrey{1, CR_LIGHT_GREY};
-};
-
-// One pixel column of a trace: its range and the third that splits it into shades.
-struct SColumn {
-    int x;
-    int hi;
-    int lo;
-    int third;
-};
-
-void DrawColumn(CDC* pDC, const STracePens& pens, int base, const SColumn& col, const SColumn& prev) {
-    if (col.hi - col.lo <= THIN_COLUMN) {
-        pDC->SelectPen(pens.black);
-        pDC->MoveTo(col.x, base - col.lo);
-        pDC->LineTo(col.x, base - col.hi);
-    } else if (col.lo >= prev.hi - prev.third) {
-        // Rising above the previous column: a light joint on both sides, then grey-dark-grey upwards.
-        pDC->SelectPen(pens.lightGrey);
-        pDC->MoveTo(prev.x, base - prev.hi);
-        pDC->LineTo(prev.x, base - (col.lo + col.third));
-        pDC->MoveTo(col.x, base - (prev.hi - prev.third));
-        pDC->LineTo(col.x, base - prev.hi);
-        pDC->SelectPen(pens.grey);
-        pDC->LineTo(col.x, base - (col.lo + col.third));
-        pDC->SelectPen(pens.darkGrey);
-        pDC->LineTo(col.x, base - (col.hi - col.third));
-        pDC->SelectPen(pens.grey);
-        pDC->LineTo(col.x, base - col.hi);
-    } else if (col.hi <= prev.lo + prev.third) {
-        pDC->SelectPen(pens.lightGrey);
-        pDC->MoveTo(prev.x, base - prev.lo);
-        pDC->LineTo(prev.x, base - (col.hi - col.third));
-        pDC->MoveTo(col.x, base - (prev.lo + prev.third));
-        pDC->LineTo(col.x, base - prev.lo);
-        pDC->SelectPen(pens.grey);
-        pDC->LineTo(col.x, base - (col.hi - col.third));
-        pDC->SelectPen(pens.darkGrey);
-        pDC->LineTo(col.x, base - (col.lo + col.third));
-        pDC->SelectPen(pens.grey);
-        pDC->LineTo(col.x, base - col.lo);
-    } else {
-        pDC->SelectPen(pens.grey);
-        pDC->MoveTo(col.x, base - col.lo);
-        pDC->LineTo(col.x, base - (col.lo + col.third));
-        pDC->SelectPen(pens.darkGrey);
-        pDC->LineTo(col.x, base - (col.hi - col.third));
-        pDC->SelectPen(pens.grey);
-        pDC->LineTo(col.x, base - col.hi);
-    }
 }
 
 } // namespace
@@ -176,11 +118,11 @@ void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
         return;
     const int base = Baseline(nChannel);
     const CRect rcClip = pDC->GetClipBox();
-    const STracePens pens;
+    const CShadedColumnPainter painter(CR_BLACK, CR_DARK_GREY, CR_GREY, CR_LIGHT_GREY);
     const CPen penOld = pDC->GetCurrentPen();
 
     const int u = VerticalPixels(nChannel, channel.pSamples[s0]);
-    SColumn prev{-1, u, u, 0};
+    SShadedColumn prev{-1, u, u, 0};
     bool bAfterGap = channel.null.Is(channel.pSamples[s0]);
     const int64_t nEnd = std::min(channel.nCount, s0 + 1 + m_scroll.GetMinuteSamples());
     // The minute is far wider than the window: start one column left of what is shown, for the joint.
@@ -208,11 +150,9 @@ void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
             bAfterGap = true;
             continue;
         }
-        const int hi = nMax + 1;
-        const int lo = nMin - 1;
-        const SColumn col{x, hi, lo, (hi - lo) / 3};
+        const SShadedColumn col = CShadedColumnPainter::Column(x, nMax + 1, nMin - 1);
         if (x >= rcClip.left)
-            DrawColumn(pDC, pens, base, col, bAfterGap ? col : prev);
+            painter.Draw(pDC, base, col, bAfterGap ? col : prev);
         bAfterGap = false;
         prev = col;
     }
