@@ -18,16 +18,33 @@ CBenchView::CBenchView(const CMferWriter& writer, const std::string& strName, CS
 }
 
 void CBenchView::PaintEachIteration(benchmark::State& state, int64_t nPerMille) {
+    const int nScrollable = std::max(0, PaintedExtent().right - m_window.GetClientSize().cx);
+    PaintEachIterationAt(state,
+                         CPoint(static_cast<int>(static_cast<int64_t>(nScrollable) * nPerMille / 1000), 0));
+}
+
+void CBenchView::PaintEachIterationDown(benchmark::State& state, int64_t nPerMille) {
+    const int nScrollable = std::max(0, PaintedExtent().bottom - m_window.GetClientSize().cy);
+    PaintEachIterationAt(state,
+                         CPoint(0, static_cast<int>(static_cast<int64_t>(nScrollable) * nPerMille / 1000)));
+}
+
+CRect CBenchView::PaintedExtent() {
+    QImage image = CRasterDC::CreateImage(m_window.GetClientSize(), RGB(255, 255, 255));
+    CRasterDC dc(image);
+    m_pView->OnDraw(&dc);
+    return m_pView->GetExtent();
+}
+
+void CBenchView::PaintEachIterationAt(benchmark::State& state, CPoint ptScroll) {
     if (!m_bOpen) {
         state.SkipWithError("the recording did not open");
         return;
     }
-    const CSize sizeClient = m_window.GetClientSize();
-    QImage image = CRasterDC::CreateImage(sizeClient, RGB(255, 255, 255));
+    m_window.ScrollToPosition(ptScroll);
+    QImage image = CRasterDC::CreateImage(m_window.GetClientSize(), RGB(255, 255, 255));
     CRasterDC dc(image);
-    m_pView->OnDraw(&dc);
-    const int nScrollable = std::max(0, m_pView->GetExtent().right - sizeClient.cx);
-    dc.SetWindowOrg(static_cast<int>(static_cast<int64_t>(nScrollable) * nPerMille / 1000), 0);
+    dc.SetWindowOrg(ptScroll.x, ptScroll.y);
     for (auto _ : state) {
         m_pView->OnDraw(&dc);
         benchmark::DoNotOptimize(image.constBits());

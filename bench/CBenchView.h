@@ -22,8 +22,14 @@ public:
     CZelvoView& View() { return *m_pView; }
     // Paints the client once per iteration, scrolled horizontally to nPerMille of the scrollable width.
     void PaintEachIteration(benchmark::State& state, int64_t nPerMille);
+    // The same, scrolled down to nPerMille of the scrollable height.
+    void PaintEachIterationDown(benchmark::State& state, int64_t nPerMille);
 
 private:
+    // The view's extent, known once it has painted.
+    CRect PaintedExtent();
+    void PaintEachIterationAt(benchmark::State& state, CPoint ptScroll);
+
     CZelvoDoc m_doc;
     CHeadlessViewWindow m_window;
     CMemoryProfile m_profile;
