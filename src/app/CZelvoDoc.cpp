@@ -101,11 +101,20 @@ int CZelvoDoc::AdoptRecording(COpenedRecording recording) {
     // A file with no frame has nothing to show; the displays all expect frame 0.
     if (pFile->GetFrameCount() == 0)
         return FailOpen(OpenError::Decode, recording.strPath, CStringTable::Load(IDS_DECODE_NO_RECORDING));
+    m_apSummaries.clear();
     m_pMferFile = std::move(recording.pFile);
     m_nFileSize = recording.nFileSize;
     m_strFilePath = recording.strPath;
     m_bLoaded = 1;
     return 1;
+}
+
+const CSampleSummary& CZelvoDoc::GetSampleSummary(const int16_t* pSamples, int64_t nCount,
+                                                  CNullSample null) const {
+    for (const std::unique_ptr<CSampleSummary>& pSummary : m_apSummaries)
+        if (pSummary->Summarises(pSamples, nCount, null))
+            return *pSummary;
+    return *m_apSummaries.emplace_back(std::make_unique<CSampleSummary>(pSamples, nCount, null));
 }
 
 std::string CZelvoDoc::GetChannelLabel(int nChannel) const {

@@ -2,11 +2,13 @@
 
 #include "app/COpenedRecording.h"
 #include "mfer/CMferFile.h"
+#include "mfer/CSampleSummary.h"
 #include "mfer/MferAttributes.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IMferDecodeObserver;
 class IUserPrompt;
@@ -58,6 +60,9 @@ public:
     const int16_t* GetFrameSamples(int nFrame, int byLead, int16_t key) const {
         return m_pMferFile->GetFrameSamples(nFrame, byLead, key);
     }
+    // The extremes of any range of a channel's samples, for a display that draws many samples per
+    // pixel column: made the first time one asks and kept as long as the recording.
+    const CSampleSummary& GetSampleSummary(const int16_t* pSamples, int64_t nCount, CNullSample null) const;
     std::string GetChannelLabel(int nChannel) const;
     std::string GetFrameChannelLabel(int nFrame, int nChannel) const;
 
@@ -72,4 +77,5 @@ private:
     IUserPrompt* m_pPrompt = nullptr;
     OpenError m_openError = OpenError::None;
     std::string m_strOpenErrorDetail;
+    mutable std::vector<std::unique_ptr<CSampleSummary>> m_apSummaries;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <utility>
 
 struct MferAttributes;
 
@@ -17,12 +15,9 @@ public:
 
     bool IsStated() const { return m_bStated; }
     bool Is(int16_t nSample) const { return m_bStated && nSample == m_nValue; }
+    bool operator==(const CNullSample&) const = default;
 
 private:
     bool m_bStated = false;
     int16_t m_nValue = 0;
 };
-
-// The lowest and highest sample in [pFirst, pEnd) that hold data; none when every one is null.
-std::optional<std::pair<int16_t, int16_t>> DataExtremes(const int16_t* pFirst, const int16_t* pEnd,
-                                                        const CNullSample& null);

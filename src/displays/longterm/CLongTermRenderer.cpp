@@ -3,6 +3,7 @@
 #include "app/CZelvoDoc.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CStripLayout.h"
+#include "mfer/CSampleSummary.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferEventLabels.h"
 #include "mfer/MferVocabulary.h"
@@ -189,6 +190,7 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
     const int H = layout.m_nRowHeight;
     const int nBase = nChannel == 0 ? nRow * H + H / 4 : (nRow + 1) * H - H / 4;
     const CRect rcClip = pDC->GetClipBox();
+    const CSampleSummary& summary = m_pView->GetDocument()->GetSampleSummary(pSamples, nTotal, channel.null);
     // A column whose samples are all null is a gap: nothing is drawn, and the next column joins
     // nothing.
     bool bJoined = !channel.null.Is(pSamples[nCursor]);
@@ -201,8 +203,7 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
         const int64_t nNext = std::max(layout.FirstSampleOf(nRow, j + 1), nCursor);
         const int64_t nFrom = nNext > nCursor ? nCursor : std::max<int64_t>(nCursor - 1, 0);
         const int64_t nTo = std::min(nTotal, std::max(nNext, nFrom + 1));
-        const std::optional<std::pair<int16_t, int16_t>> extremes =
-            DataExtremes(pSamples + nFrom, pSamples + nTo, channel.null);
+        const std::optional<std::pair<int16_t, int16_t>> extremes = summary.Extremes(nFrom, nTo);
         nCursor = nNext;
         if (!extremes) {
             bJoined = false;
