@@ -30,6 +30,8 @@ COpenedRecording COpenedRecording::Read(const std::string& strPath, IMferDecodeO
         recording.outcome = Outcome::Decoded;
     else if (recording.pFile->GetFailure() == MferDecodeFailure::Cancelled)
         recording.outcome = Outcome::Cancelled;
+    else if (recording.pFile->GetFailure() == MferDecodeFailure::FileCut)
+        recording.outcome = Outcome::Cut;
     else
         recording.outcome = Outcome::Undecodable;
     return recording;

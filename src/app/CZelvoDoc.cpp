@@ -47,6 +47,7 @@ std::string DecodeFailureReason(const CMferFile& file) {
         break;
     case MferDecodeFailure::MalformedItem:
     case MferDecodeFailure::Cancelled:
+    case MferDecodeFailure::FileCut:
     case MferDecodeFailure::None:
         break;
     }
@@ -93,6 +94,8 @@ int CZelvoDoc::AdoptRecording(COpenedRecording recording) {
         // Whoever stopped the open knows why; nothing to tell.
         m_openError = OpenError::Cancelled;
         return 0;
+    case COpenedRecording::Outcome::Cut:
+        return FailOpen(OpenError::Read, recording.strPath, CStringTable::Load(IDS_OPEN_FILE_CUT));
     case COpenedRecording::Outcome::Undecodable:
         return FailOpen(OpenError::Decode, recording.strPath, DecodeFailureReason(*pFile));
     case COpenedRecording::Outcome::Decoded:

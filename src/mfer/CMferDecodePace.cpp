@@ -16,6 +16,8 @@ CMferDecodePace::CMferDecodePace(CMferImage& image, IMferDecodeObserver* pObserv
 bool CMferDecodePace::Step(const uint8_t* p) {
     const uint64_t nDone = static_cast<uint64_t>(p - m_pStart);
     m_image.ReleaseBefore(nDone);
+    // What follows a cut is zeros, not the recording: no use reading on.
+    m_bStopped = m_bStopped || m_image.WasFileCut();
     if (m_pObserver && !m_bStopped)
         m_bStopped = !m_pObserver->OnDecodeProgress(nDone, m_image.Size());
     m_nNextStep = nDone + STEP_BYTES;

@@ -81,10 +81,11 @@ int CMferFile::Decode(IMferDecodeObserver* pObserver) {
         return m_failure == MferDecodeFailure::None ? 1 : 0;
     CMferDecodePace pace(m_image, pObserver);
     const int nResult = DecodeFrames(pace);
+    const bool bFileCut = m_image.WasFileCut();
     // Everything the recording needs has been copied out of the image.
     m_image = CMferImage();
     m_pImage = nullptr;
-    return nResult;
+    return bFileCut ? FailAt(m_nPosition, MferDecodeFailure::FileCut) : nResult;
 }
 
 int CMferFile::DecodeFrames(CMferDecodePace& pace) {
@@ -127,6 +128,8 @@ std::string CMferFile::GetFailureReason() const {
                " MB more were needed)";
     case MferDecodeFailure::Cancelled:
         return "the open was cancelled";
+    case MferDecodeFailure::FileCut:
+        return "the file became shorter while it was read";
     case MferDecodeFailure::TooManyFrames:
         return "more than 128 frames";
     case MferDecodeFailure::None:

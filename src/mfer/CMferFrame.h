@@ -20,6 +20,7 @@ enum class MferDecodeFailure {
     TooManyFrames, // more frames than MFER_MAX_FRAMES
     OutOfMemory,   // no room for the file's image or a channel's samples
     Cancelled,     // the caller stopped the decode
+    FileCut,       // another program cut the file short while it was decoded
 };
 
 // A run of header items and channel-attribute blocks ending with one waveform-data item.

@@ -31,7 +31,8 @@ CMferImage::~CMferImage() {
 CMferImage::CMferImage(CMferImage&& other) noexcept
     : m_pMapping(std::exchange(other.m_pMapping, nullptr)),
       m_nMappedBytes(std::exchange(other.m_nMappedBytes, 0)), m_pData(std::exchange(other.m_pData, nullptr)),
-      m_nSize(std::exchange(other.m_nSize, 0)), m_nReleased(std::exchange(other.m_nReleased, 0)) {}
+      m_nSize(std::exchange(other.m_nSize, 0)), m_nReleased(std::exchange(other.m_nReleased, 0)),
+      m_cutWatch(std::move(other.m_cutWatch)) {}
 
 CMferImage& CMferImage::operator=(CMferImage&& other) noexcept {
     if (this != &other) {
@@ -41,11 +42,14 @@ CMferImage& CMferImage::operator=(CMferImage&& other) noexcept {
         m_pData = std::exchange(other.m_pData, nullptr);
         m_nSize = std::exchange(other.m_nSize, 0);
         m_nReleased = std::exchange(other.m_nReleased, 0);
+        m_cutWatch = std::move(other.m_cutWatch);
     }
     return *this;
 }
 
 void CMferImage::Unmap() {
+    // No longer watched once the pages are gone: the addresses may soon be someone else's.
+    m_cutWatch = CFileCutWatch();
     if (m_pMapping)
         munmap(m_pMapping, m_nMappedBytes);
     m_pMapping = nullptr;
@@ -99,14 +103,15 @@ CMferImage CMferImage::MapDescriptor(int fd) {
     CMferImage image = Reserve(nSize);
     // The file's pages go over the start of the reserved space; a write to them stays private.
     if (image.IsValid() && nSize > 0 &&
-        mmap(image.m_pData, static_cast<size_t>(nSize), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) ==
-            MAP_FAILED) {
+        mmap(image.m_pData, static_cast<size_t>(nSize), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd,
+             0) == MAP_FAILED) {
         const int nError = errno;
         image.Unmap();
         errno = nError;
         return image;
     }
     if (image.IsValid()) {
+        image.m_cutWatch = CFileCutWatch(image.m_pData, RoundUpToPages(nSize));
         image.WriteEndMark();
     }
     return image;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mfer/CFileCutWatch.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +31,9 @@ public:
     // Gives back the memory of the whole pages before an offset. Only for bytes that are never
     // read again: a released page of a copy reads as zeros.
     void ReleaseBefore(uint64_t nOffset);
+    // True once the decoder read where another program had cut the mapped file short; what it
+    // read there were zeros.
+    bool WasFileCut() const { return m_cutWatch.WasCut(); }
 
 private:
     static CMferImage Reserve(uint64_t nSize);
@@ -40,4 +45,5 @@ private:
     uint8_t* m_pData = nullptr;
     uint64_t m_nSize = 0;
     uint64_t m_nReleased = 0;
+    CFileCutWatch m_cutWatch;
 };

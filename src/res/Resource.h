@@ -25,6 +25,7 @@ enum : unsigned {
     IDS_OPEN_PERMISSION_DENIED = 162,
     IDS_OPEN_NOT_FOUND = 163,
     IDS_OPEN_NOT_REGULAR = 164,
+    IDS_OPEN_FILE_CUT = 165,
     IDS_OPEN_READ_ERROR = 166, // "%1" takes the system's reason
     IDS_DECODE_MALFORMED_ITEM = 167,
     IDS_DECODE_EMPTY_FRAME = 168,

@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -190,6 +193,49 @@ TEST_F(CZelvoDocTest, CancelledOpenKeepsTheLoadedRecordingSilently) {
     EXPECT_EQ(m_doc.GetChannelLabel(0), "aVR");
     EXPECT_EQ(m_doc.GetPathName(), (m_dir / "ecg.mwf").string());
 }
+
+// Cuts the file short the first time the decode reports, as another program might.
+class CCuttingObserver : public IMferDecodeObserver {
+public:
+    CCuttingObserver(std::string strPath, uint64_t nKeptBytes)
+        : m_strPath(std::move(strPath)), m_nKept(nKeptBytes) {}
+    bool OnDecodeProgress(uint64_t, uint64_t) override {
+        if (!m_bCut)
+            std::filesystem::resize_file(m_strPath, m_nKept);
+        m_bCut = true;
+        return true;
+    }
+
+private:
+    std::string m_strPath;
+    uint64_t m_nKept;
+    bool m_bCut = false;
+};
+
+class CZelvoDocCutTest : public CZelvoDocTest, public testing::WithParamInterface<uint64_t> {};
+
+// The mapped file's pages past the new end are gone: a read there must not end the program.
+TEST_P(CZelvoDocCutTest, FileCutShortWhileDecodedFailsWithItsNameAndKeepsTheLoadedRecording) {
+    ASSERT_EQ(m_doc.OnOpenDocument(Write("ecg.mwf", TwoChannelEcg())), 1);
+    // 12 MB of two channels at 1 kHz, longer than a few of the decoder's steps.
+    const std::vector<int16_t> samples(3'000'000, 7);
+    CMferWriter w;
+    w.WaveformType(2).Channels(2).BlockLength(1000).Sequences(3000).SamplingRateHz(1000);
+    w.Waveform16Interleaved({&samples, &samples}, 1000).EndMark();
+    const std::string strPath = Write("holter.mwf", w.Bytes());
+    CCuttingObserver cutter(strPath, GetParam());
+    EXPECT_EQ(m_doc.AdoptRecording(COpenedRecording::Read(strPath, &cutter)), 0);
+    EXPECT_EQ(m_doc.GetOpenError(), CZelvoDoc::OpenError::Read);
+    ASSERT_EQ(m_prompt.messages.size(), 1u);
+    EXPECT_EQ(m_prompt.messages[0].text,
+              "ファイルを読み込めません\n" + strPath + ": 読み込み中にファイルが短くなりました");
+    EXPECT_EQ(m_doc.IsLoaded(), 1);
+    EXPECT_EQ(m_doc.GetPathName(), (m_dir / "ecg.mwf").string());
+    EXPECT_EQ(m_doc.GetSamples(1, 62)[1], 3);
+}
+
+// Cut to nothing, inside the first page, and ahead of the decoder in the middle of the samples.
+INSTANTIATE_TEST_SUITE_P(Lengths, CZelvoDocCutTest, testing::Values(0, 5000, 6'000'001));
 
 TEST_F(CZelvoDocTest, SecondFileReplacesTheFirst) {
     ASSERT_EQ(m_doc.OnOpenDocument(Write("ecg.mwf", TwoChannelEcg())), 1);

@@ -32,6 +32,7 @@ const LanguageTexts& ChineseTexts() {
             {IDS_OPEN_PERMISSION_DENIED, "权限被拒绝"},
             {IDS_OPEN_NOT_FOUND, "找不到文件"},
             {IDS_OPEN_NOT_REGULAR, "不是普通文件"},
+            {IDS_OPEN_FILE_CUT, "读取过程中文件变短了"},
             {IDS_OPEN_READ_ERROR, "读取错误 (%1)"},
             {IDS_DECODE_MALFORMED_ITEM, "项目异常 (长度为 0，或长度超出文件末尾)"},
             {IDS_DECODE_EMPTY_FRAME, "应为帧开始的位置出现结束标记"},

@@ -34,6 +34,7 @@ const LanguageTexts& EnglishTexts() {
             {IDS_OPEN_PERMISSION_DENIED, "permission denied"},
             {IDS_OPEN_NOT_FOUND, "not found"},
             {IDS_OPEN_NOT_REGULAR, "not a regular file"},
+            {IDS_OPEN_FILE_CUT, "the file became shorter while it was read"},
             {IDS_OPEN_READ_ERROR, "read error (%1)"},
             {IDS_DECODE_MALFORMED_ITEM,
              "malformed item (zero length, or a length that runs past the end of the file)"},

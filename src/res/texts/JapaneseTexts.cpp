@@ -33,6 +33,7 @@ const LanguageTexts& JapaneseTexts() {
             {IDS_OPEN_PERMISSION_DENIED, "アクセスが拒否されました"},
             {IDS_OPEN_NOT_FOUND, "見つかりません"},
             {IDS_OPEN_NOT_REGULAR, "通常のファイルではありません"},
+            {IDS_OPEN_FILE_CUT, "読み込み中にファイルが短くなりました"},
             {IDS_OPEN_READ_ERROR, "読み込みエラー (%1)"},
             {IDS_DECODE_MALFORMED_ITEM, "不正な項目 (長さが 0、またはファイルの終わりを越える長さ)"},
             {IDS_DECODE_EMPTY_FRAME, "フレームの始まるべき位置に終了マークがあります"},
