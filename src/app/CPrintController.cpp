@@ -62,6 +62,8 @@ bool CPrintController::RunPrintDialog(CPrintInfo& info) {
     }
     QPrintDialog dialog(&m_printer, m_pParent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    // "Current page" prints what the window shows: a day-long strip is not printed whole by surprise.
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setMinMax(1, info.GetMaxPage());
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -70,6 +72,7 @@ bool CPrintController::RunPrintDialog(CPrintInfo& info) {
         info.m_nFromPage = m_printer.fromPage();
         info.m_nToPage = m_printer.toPage();
     }
+    info.m_bCurrentScreen = m_printer.printRange() == QPrinter::CurrentPage;
     return true;
 }
 

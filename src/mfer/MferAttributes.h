@@ -16,6 +16,11 @@ struct MferTime {
     uint16_t wMicrosecond;
 };
 
+// A file that states no measurement time leaves its date at zero.
+inline bool IsTimeStated(const MferTime& t) {
+    return t.wYear != 0 || t.wMonth != 0 || t.wDay != 0;
+}
+
 // One event of a frame, handed out by the frame's event pool; the list keeps file order.
 struct MferEvent {
     MferEvent* pNext;

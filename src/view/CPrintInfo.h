@@ -19,5 +19,8 @@ struct CPrintInfo {
     static constexpr int DEFAULT_PAGE_LIMIT = 300;
     int m_nPagesNeeded = 0;
     bool m_bPreview = false;
+    // Only the pages that show what the window shows: from the page holding its top-left corner
+    // to the page holding its bottom-right corner.
+    bool m_bCurrentScreen = false;
     CRect m_rectDraw;
 };

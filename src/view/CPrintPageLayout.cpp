@@ -64,6 +64,13 @@ CPoint CPrintPageLayout::GetTileOrigin(int nPage) const {
     return {static_cast<int>(std::min<int64_t>(x, INT_MAX)), m_anRowTops[static_cast<size_t>(RowOf(nPage))]};
 }
 
+int CPrintPageLayout::PageAt(CPoint pt) const {
+    const auto itRow = std::upper_bound(m_anRowTops.begin(), m_anRowTops.end() - 1, pt.y);
+    const int64_t nRow = std::max<int64_t>(itRow - m_anRowTops.begin() - 1, 0);
+    const int64_t nColumn = std::clamp<int64_t>(pt.x / std::max(m_sizeTile.cx, 1), 0, m_nColumns - 1);
+    return static_cast<int>(std::min<int64_t>(nRow * m_nColumns + nColumn + 1, GetPageCount()));
+}
+
 // A row cut short at a break shows only its own height, not the top of the next row.
 CRect CPrintPageLayout::GetDrawingArea(int nPage) const {
     const auto nRow = static_cast<size_t>(RowOf(nPage));

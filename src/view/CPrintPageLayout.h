@@ -31,6 +31,8 @@ public:
     CRect GetDrawingArea(int nPage) const;
     // The logical point at the drawing area's top-left corner on page nPage.
     CPoint GetTileOrigin(int nPage) const;
+    // The page whose tile holds a logical point of the drawing, clamped to the pages there are.
+    int PageAt(CPoint pt) const;
     CSize GetTileSize() const { return m_sizeTile; }
 
     static constexpr int BAND_HEIGHT_MM = 12;

@@ -19,7 +19,7 @@ std::string BaseName(const std::string& strPath) {
 }
 
 std::string MeasuredText(const MferTime& t) {
-    if (t.wYear == 0 && t.wMonth == 0 && t.wDay == 0)
+    if (!IsTimeStated(t))
         return "-";
     char szText[40];
     std::snprintf(szText, sizeof szText, "%04u-%02u-%02u %02u:%02u:%02u", t.wYear, t.wMonth, t.wDay, t.wHour,

@@ -22,6 +22,7 @@
 #include "view/IViewDialogHost.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -252,6 +253,8 @@ bool CZelvoView::OnPreparePrinting(CPrintInfo* pInfo) {
     pInfo->SetMaxPage(PRINT_JOB_MAX_PAGE);
     m_bPrintJob = true;
     m_pPrintLayout.reset();
+    m_rcScreenAtPrint = CRect(m_window.GetScrollPosition(), m_window.GetClientSize());
+    m_dScreenUnitsPerMm = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperUnitsPerMm() : 1.0;
     const bool bAccepted = m_pDialogHost == nullptr || m_pDialogHost->RunPrintDialog(*pInfo);
     if (!bAccepted)
         m_bPrintJob = false;
@@ -298,10 +301,26 @@ bool CZelvoView::KeepWithinPageLimit(CPrintInfo* pInfo) const {
     return true;
 }
 
+// The job prints from the page that holds the window's top-left corner, on paper, to the one that
+// holds its bottom-right corner; the page begun first becomes the first of them.
+void CZelvoView::LimitToCurrentScreen(CPrintInfo* pInfo) const {
+    const double dScale = m_pPrintLayout->GetUnitsPerMm() / std::max(m_dScreenUnitsPerMm, 1e-9);
+    const auto OnPaper = [&](int nX, int nY) {
+        return CPoint(static_cast<int>(std::clamp(nX * dScale, 0.0, static_cast<double>(INT_MAX))),
+                      static_cast<int>(std::clamp(nY * dScale, 0.0, static_cast<double>(INT_MAX))));
+    };
+    const CRect& rc = m_rcScreenAtPrint;
+    pInfo->m_nFromPage = m_pPrintLayout->PageAt(OnPaper(rc.left, rc.top));
+    pInfo->m_nToPage = m_pPrintLayout->PageAt(OnPaper(rc.right - 1, rc.bottom - 1));
+    pInfo->m_nCurPage = pInfo->m_nFromPage;
+}
+
 void CZelvoView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     m_nPixelsPerMm = CalcPixelsPerMm(pDC);
     if (!m_pPrintLayout) {
         MeasurePrintJob(pDC, pInfo);
+        if (pInfo->m_bCurrentScreen)
+            LimitToCurrentScreen(pInfo);
         if (!KeepWithinPageLimit(pInfo)) {
             pInfo->m_bContinuePrinting = false;
             m_bPrintJob = false;

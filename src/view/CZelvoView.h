@@ -123,6 +123,7 @@ private:
     void SetupMouseRenderers();
     void MeasurePrintJob(CDC* pDC, CPrintInfo* pInfo);
     bool KeepWithinPageLimit(CPrintInfo* pInfo) const;
+    void LimitToCurrentScreen(CPrintInfo* pInfo) const;
 
     void SetLayout(int nLayout);
     void SetSensitivity(int nSensitivity);
@@ -162,5 +163,8 @@ private:
     bool m_bPrintJob = false;
     // The current print job's pages, measured on its first page.
     std::unique_ptr<CPrintPageLayout> m_pPrintLayout;
+    // What the window showed when the job began, in the display's units, and those units per mm.
+    CRect m_rcScreenAtPrint;
+    double m_dScreenUnitsPerMm = 1.0;
     ViewSettings m_settings;
 };

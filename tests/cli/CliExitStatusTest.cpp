@@ -239,4 +239,20 @@ TEST_F(CliPrintTest, TheBandStatesTheScaleEachDisplayPrintsAt) {
     }
 }
 
+// A full-disclosure page gives each row its elapsed time and its time of day, across midnight.
+TEST_F(CliPrintTest, LongTermRowsCarryElapsedAndClockTime) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    CMferWriter w;
+    w.WaveformType(2).Channels(2).SamplingRateHz(360).Resolution(0, -6, 1).Sequences(360 * 90);
+    w.MeasurementTime(2025, 3, 14, 23, 59, 45);
+    w.Waveform16(std::vector<int16_t>(2 * 360 * 90, 0));
+    const std::string file = Write("holter.mwf", w);
+    const std::filesystem::path pdf = m_dir / "holter.pdf";
+    ASSERT_EQ(RunProgram("render " + file + " -o " + pdf.string()), 0);
+    const std::string strText = PdfText(pdf);
+    for (const char* szExpected : {"00:00:00", "23:59:45", "00:00:30", "00:00:15", "00:01:00", "00:00:45"})
+        EXPECT_NE(strText.find(szExpected), std::string::npos) << szExpected;
+}
+
 } // namespace

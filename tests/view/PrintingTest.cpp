@@ -116,6 +116,36 @@ TEST(PrintLoopTest, AJobOverThePageLimitPrintsNothing) {
 
 namespace {
 
+// "Current page" prints the pages that show the window: a half-hour strip scrolled to 12.5 min
+// prints its pages 3 and 4 of an A4 landscape job at 100 dpi, not all eight.
+TEST(PrintLoopTest, CurrentScreenPrintsOnlyThePagesTheWindowShows) {
+    CViewHarness harness(CSize(800, 600));
+    CMferWriter w;
+    w.WaveformType(2).Channels(2).SamplingRateHz(250).Resolution(0, -6, 1).Sequences(250 * 1800);
+    w.Waveform16(std::vector<int16_t>(2 * 250 * 1800, 0));
+    ASSERT_TRUE(harness.Open(w));
+    harness.Paint();
+    harness.Window().ScrollToPosition(CPoint(0, 2000));
+    harness.Paint();
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zelvo-print-screen";
+    std::filesystem::create_directories(folder);
+    for (const bool bCurrentScreen : {true, false}) {
+        CImagePrintPages pages(folder.string(), CSize(1169, 827), 100);
+        CPrintInfo info;
+        info.m_bCurrentScreen = bCurrentScreen;
+        const int nPrinted = CPrintLoop::Run(harness.View(), pages, info);
+        if (bCurrentScreen) {
+            EXPECT_EQ(nPrinted, 2);
+            EXPECT_EQ(info.m_nFromPage, 3);
+            EXPECT_EQ(info.m_nToPage, 4);
+        } else {
+            EXPECT_EQ(nPrinted, info.GetMaxPage());
+            EXPECT_GT(nPrinted, 4);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // A page 880 units high below its band; the drawing may only be cut at 150 + k x 200.
 TEST(PrintPageLayoutTest, RowsOfTilesEndOnlyWhereTheDrawingAllowsABreak) {
     const CRect rcPage(0, 0, 1000, 1000);

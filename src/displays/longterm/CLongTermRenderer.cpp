@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -21,8 +22,12 @@ constexpr COLORREF CR_WHITE = RGB(255, 255, 255);
 constexpr COLORREF CR_BAND = RGB(220, 220, 220);
 constexpr COLORREF CR_EVENT_TEXT = RGB(0, 0, 255);
 constexpr double FONT_HEIGHT_MM = 3.5;
+// A printer's font runs wider than the screen's: at this height a time fits its 13-mm column.
+constexpr double PAPER_TIME_FONT_HEIGHT_MM = 2.8;
 constexpr int TIME_LABEL_X = 5;
 constexpr int TIME_LABEL_RISE = 5;
+// On paper the clock time stands under the elapsed time.
+constexpr int CLOCK_LABEL_DROP = 12;
 constexpr int EVENT_LABEL_RISE = 8;
 // One pixel of the strip is 50 uV at 4 pixels per mm; the sizes in pixels here are for that scale
 // too, and grow with a high-density screen's pixels per mm.
@@ -39,8 +44,8 @@ constexpr double REFERENCE_INTERVAL = 4000.0;
 // line, and a press on its peaks opens that row.
 constexpr int CLICK_ROW_SLACK = 12;
 
-LOGFONT StripFont(int nPixelsPerMm) {
-    return {.lfHeight = static_cast<int>(nPixelsPerMm * FONT_HEIGHT_MM),
+LOGFONT StripFont(int nPixelsPerMm, double dHeightMm = FONT_HEIGHT_MM) {
+    return {.lfHeight = static_cast<int>(nPixelsPerMm * dHeightMm),
             .lfWeight = FW_NORMAL,
             .lfCharSet = ANSI_CHARSET,
             .lfPitchAndFamily = FF_SWISS,
@@ -109,21 +114,37 @@ void CLongTermRenderer::Draw(CDC* pDC) {
 
 void CLongTermRenderer::DrawTimeColumn(CDC* pDC, const CStripLayout& layout) const {
     const COLORREF crText = pDC->SetTextColor(CR_BLACK);
-    const CFont fontOld = pDC->SelectFont(CFont(StripFont(m_nPixelsPerMm)));
+    const CFont fontOld = pDC->SelectFont(
+        CFont(StripFont(m_nPixelsPerMm, pDC->IsPrinting() ? PAPER_TIME_FONT_HEIGHT_MM : FONT_HEIGHT_MM)));
     const CPen penOld = pDC->SelectPen(CPen(1, CR_BLACK));
     const int H = layout.m_nRowHeight;
     const auto [nFirst, nLast] = RowsMeeting(pDC->GetClipBox(), layout);
+    const std::optional<int64_t> nStartSecond = pDC->IsPrinting() ? StartSecondOfDay() : std::nullopt;
     for (int r = nFirst; r <= nLast; ++r) {
         const int y = (r + 1) * H;
-        pDC->TextOut(m_ptOrigin.x + ScaledPixels(TIME_LABEL_X, m_nPixelsPerMm),
-                     y - H / 2 - ScaledPixels(TIME_LABEL_RISE, m_nPixelsPerMm),
-                     ElapsedTime(static_cast<int64_t>(r) * layout.m_nLabelStep));
+        const int x = m_ptOrigin.x + ScaledPixels(TIME_LABEL_X, m_nPixelsPerMm);
+        const int64_t nElapsed = static_cast<int64_t>(r) * layout.m_nLabelStep;
+        pDC->TextOut(x, y - H / 2 - ScaledPixels(TIME_LABEL_RISE, m_nPixelsPerMm), ElapsedTime(nElapsed));
+        if (nStartSecond)
+            pDC->TextOut(x, y - H / 2 + ScaledPixels(CLOCK_LABEL_DROP, m_nPixelsPerMm),
+                         ElapsedTime(*nStartSecond + nElapsed));
         pDC->MoveTo(layout.TimeColumnWidth(), y);
         pDC->LineTo(0, y);
     }
     pDC->SelectPen(penOld);
     pDC->SelectFont(fontOld);
     pDC->SetTextColor(crText);
+}
+
+// The time of day the recording began, when the file states it.
+std::optional<int64_t> CLongTermRenderer::StartSecondOfDay() const {
+    const MferAttributes* pRoot = m_pView->GetDocument()->GetRootAttributes();
+    if (pRoot == nullptr)
+        return std::nullopt;
+    const MferTime& t = pRoot->m_tmMeasured;
+    if (!IsTimeStated(t))
+        return std::nullopt;
+    return int64_t{t.wHour} * 3600 + int64_t{t.wMinute} * 60 + t.wSecond;
 }
 
 void CLongTermRenderer::DrawRowBands(CDC* pDC, const CStripLayout& layout) const {

@@ -6,13 +6,14 @@
 #include "view/CRenderer.h"
 
 #include <cstdint>
+#include <optional>
 
 class CDC;
 class CStripLayout;
 
 // The long-term ECG strip: the recording cut into rows of 30 seconds (a minute when the window is
 // wide), up to two channels as min/max envelopes at 50 uV per pixel, the elapsed time of each row
-// on the left and the events written into the rows. A click opens the detail window on the
+// on the left (on paper also the time of day) and the events written into the rows. A click opens the detail window on the
 // clicked moment.
 class CLongTermRenderer : public CRenderer {
 public:
@@ -37,6 +38,7 @@ private:
     CStripLayout Layout() const;
     int ClientWidth() const;
     void DrawTimeColumn(CDC* pDC, const CStripLayout& layout) const;
+    std::optional<int64_t> StartSecondOfDay() const;
     void DrawRowBands(CDC* pDC, const CStripLayout& layout) const;
     void DrawTraces(CDC* pDC, const CStripLayout& layout) const;
     void DrawChannelRow(CDC* pDC, const CStripLayout& layout, int nChannel, int nRow) const;
