@@ -70,6 +70,20 @@ private:
         int64_t nEnd = 0;
         double dPixelsPerSample = 0;
     };
+    // Where a walk along a cell's samples stands: the sample it reads next and that sample's column
+    // position, the next column to close, the extremes gathered for the open column, the last column
+    // closed, and whether a smooth line there is what a walk from the cell's start would have.
+    struct STraceWalk {
+        int64_t i = 0;
+        double dPos = 0.0;
+        int64_t nNextColumn = 1;
+        int16_t nHi = 0;
+        int16_t nLo = 0;
+        SColumn prev;
+        bool bInGap = false;
+        int64_t nClosed = 0;
+        bool bSettled = false;
+    };
 
     // ---- Set-up and lead set (CEcg12Renderer.cpp)
     bool IsReady() const;
@@ -119,8 +133,12 @@ private:
     bool FindTraceSpan(STraceSpan& span, int nWidthMm, const MferAttributes& attr) const;
     void DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
                    const CShadedColumnPainter& shading);
-    void StartPosition(const STraceSpan& span, double& dPos, int64_t& nNextColumn) const;
-    void WarmFilter(const CLeadSource& lead, const STraceSpan& span, int32_t nResolution);
+    STraceWalk StartWalk(const STraceSpan& span, const CLeadSource& lead, int32_t nResolution, int64_t nFrom);
+    STraceWalk LeadIn(CDC& dc, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
+                      const CShadedColumnPainter& shading);
+    void WalkTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
+                   const CShadedColumnPainter& shading, STraceWalk& walk, int64_t nEnd);
+    void WarmFilter(const CLeadSource& lead, const STraceSpan& span, int32_t nResolution, int64_t nFrom);
     static void DrawNormalColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo,
                                  SColumn& prev, const CShadedColumnPainter& shading);
     void DrawSmoothColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo, SColumn& prev);
@@ -172,9 +190,9 @@ private:
     uint32_t m_dwLeadMask = 0;
     uint32_t m_nDeriveMode = 0;
     int m_nFrame = 0;
-    int64_t m_nRecordWidthMm = 0; // W: the longest channel's length at 25 mm/s
+    int64_t m_nRecordWidthMm = 0;           // W: the longest channel's length at 25 mm/s
     mutable MferAttributes m_derivedLead{}; // what DerivedLeadAttributes hands out
-    CRect m_rcClip;               // the part of the sheet the context shows
+    CRect m_rcClip;                         // the part of the sheet the context shows
     CSmoothLineDrawer m_smooth;
     CHighCutFilter m_filter;
     bool m_bFilterResumes = false; // a gap interrupted the filtered signal

@@ -8,6 +8,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "view/CExtentProbeDC.h"
 #include "view/CZelvoView.h"
 #include "view/ViewSettings.h"
 
@@ -32,8 +33,30 @@ constexpr int TRACE_REACH_PX = 32;
 // Samples the high-cut filter runs over before a trace that starts left of the visible part, so its
 // state there matches a trace drawn from the cell's start (the filter settles within milliseconds).
 constexpr int64_t FILTER_WARM_SAMPLES = 2048;
-// A trace starting this many samples into its cell or fewer finds its column position exactly.
-constexpr int64_t EXACT_POSITION_SAMPLES = 65536;
+// Over a cell's first samples a column position is a running sum, where columns have always fallen;
+// beyond them it is the product, which a paint far into a long cell finds without summing.
+constexpr int64_t RUNNING_SUM_SAMPLES = 65536;
+// How many columns back a smooth line's lead-in first looks for a sloped step, how much further each
+// next try looks, and the farthest: a line flat for longer than that (2.5 s at 25 mm/s on a screen) is
+// taken up as if it began there, so a lead held at one value costs no more than that to paint.
+constexpr int64_t LEAD_IN_COLUMNS = 64;
+constexpr int64_t LEAD_IN_GROWTH = 4;
+constexpr int64_t MAX_LEAD_IN_COLUMNS = 256;
+
+double PositionOf(int64_t i, double dPixelsPerSample) {
+    if (i > RUNNING_SUM_SAMPLES)
+        return static_cast<double>(i) * dPixelsPerSample;
+    double dPos = 0.0;
+    for (int64_t k = 0; k < i; ++k)
+        dPos += dPixelsPerSample;
+    return dPos;
+}
+
+// The position of sample iNext from that of the sample before it.
+double NextPosition(int64_t iNext, double dPos, double dPixelsPerSample) {
+    return iNext > RUNNING_SUM_SAMPLES ? static_cast<double>(iNext) * dPixelsPerSample
+                                       : dPos + dPixelsPerSample;
+}
 
 } // namespace
 
@@ -169,88 +192,118 @@ bool CEcg12Renderer::FindTraceSpan(STraceSpan& span, int nWidthMm, const MferAtt
     const double dLeft = static_cast<double>(m_rcClip.left) - TRACE_REACH_PX - span.x;
     const double dRight = static_cast<double>(m_rcClip.right) + TRACE_REACH_PX - span.x;
     span.dPixelsPerSample = dPps;
-    const int64_t nVisibleFrom = dLeft > 0 ? static_cast<int64_t>(dLeft / dPps) : 0;
-    // A smooth line carries its pending flat run along the trace: where the columns fall exactly it
-    // is drawn from the cell's start, so that what shows does not depend on where the view begins.
-    const bool bFromStart = m_pSettings->m_bSmooth != 0 && nVisibleFrom <= EXACT_POSITION_SAMPLES;
-    span.nBegin = bFromStart ? 0 : nVisibleFrom;
+    span.nBegin = dLeft > 0 ? static_cast<int64_t>(dLeft / dPps) : 0;
     span.nEnd = dRight > 0 ? std::min(nSamples, static_cast<int64_t>(std::ceil(dRight / dPps)) + 1) : 0;
     return span.nBegin < span.nEnd;
 }
 
-void CEcg12Renderer::WarmFilter(const CLeadSource& lead, const STraceSpan& span, int32_t nResolution) {
+void CEcg12Renderer::WarmFilter(const CLeadSource& lead, const STraceSpan& span, int32_t nResolution,
+                                int64_t nFrom) {
     if ((m_pSettings->m_nFilter & FILTER_ON) == 0)
         return;
-    for (int64_t i = std::max<int64_t>(0, span.nBegin - FILTER_WARM_SAMPLES); i < span.nBegin; ++i)
+    for (int64_t i = std::max<int64_t>(0, nFrom - FILTER_WARM_SAMPLES); i < nFrom; ++i)
         TraceValue(lead, span.nFirst + i, nResolution);
 }
 
 void CEcg12Renderer::DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
                                const CShadedColumnPainter& shading) {
-    const bool bSmooth = m_pSettings->m_bSmooth != 0;
-    const bool bFromStart = span.nBegin == 0;
-    WarmFilter(lead, span, nResolution);
-    // The first value is read again by the loop: the filter sees it twice, as it always has.
-    const std::optional<int16_t> z = TraceValue(lead, span.nFirst + span.nBegin, nResolution);
-    int16_t nHi = z.value_or(0);
-    int16_t nLo = nHi;
-    double dPos = 0.0;
-    int64_t nNextColumn = 1;
-    StartPosition(span, dPos, nNextColumn);
-    SColumn prev{.nHi = nHi,
-                 .nLo = nLo,
-                 .nThird = 0,
-                 .nRep = bFromStart ? int16_t{0} : nHi,
-                 .nCol = static_cast<int>(nNextColumn - 1)};
-    // Samples without data leave a gap: the trace stops at the last column before them and starts
-    // again at the column of the first sample after them.
-    bool bInGap = !z.has_value();
-    for (int64_t i = span.nBegin; i < span.nEnd; ++i, dPos += span.dPixelsPerSample) {
-        const std::optional<int16_t> v = TraceValue(lead, span.nFirst + i, nResolution);
-        if (!v) {
-            if (!bInGap && bSmooth)
-                m_smooth.FlushSmoothLine(pDC, span.x + prev.nCol, span.nBaseline - prev.nRep);
-            bInGap = true;
-            continue;
-        }
-        if (bInGap) {
-            bInGap = false;
-            nHi = nLo = *v;
-            prev = SColumn{.nHi = *v, .nLo = *v, .nThird = 0, .nRep = *v, .nCol = static_cast<int>(dPos)};
-            nNextColumn = static_cast<int64_t>(dPos) + 1;
-            continue;
-        }
-        nHi = std::max(nHi, *v);
-        nLo = std::min(nLo, *v);
-        if (static_cast<double>(nNextColumn) <= dPos) {
-            const int nCol = static_cast<int>(dPos);
-            const int x = span.x + nCol;
-            if (bSmooth)
-                DrawSmoothColumn(pDC, span, x, nHi, nLo, prev);
-            else
-                DrawNormalColumn(pDC, span, x, nHi, nLo, prev, shading);
-            nHi = nLo = *v;
-            prev.nCol = nCol;
-            ++nNextColumn;
-        }
+    STraceWalk walk = m_pSettings->m_bSmooth != 0 && span.nBegin > 0
+                          ? LeadIn(*pDC, span, lead, nResolution, shading)
+                          : StartWalk(span, lead, nResolution, span.nBegin);
+    WalkTrace(pDC, span, lead, nResolution, shading, walk, span.nEnd);
+}
+
+CEcg12Renderer::STraceWalk CEcg12Renderer::StartWalk(const STraceSpan& span, const CLeadSource& lead,
+                                                     int32_t nResolution, int64_t nFrom) {
+    WarmFilter(lead, span, nResolution, nFrom);
+    // The first value is read again by the walk: the filter sees it twice, as it always has.
+    const std::optional<int16_t> z = TraceValue(lead, span.nFirst + nFrom, nResolution);
+    STraceWalk walk;
+    walk.i = nFrom;
+    walk.nHi = walk.nLo = z.value_or(0);
+    if (nFrom > 0) {
+        const double dBefore = PositionOf(nFrom - 1, span.dPixelsPerSample);
+        walk.dPos = NextPosition(nFrom, dBefore, span.dPixelsPerSample);
+        walk.nNextColumn = static_cast<int64_t>(dBefore) + 1;
+    }
+    // A smooth line drawn from the cell's start rises from the zero line.
+    walk.prev = SColumn{.nHi = walk.nHi,
+                        .nLo = walk.nLo,
+                        .nThird = 0,
+                        .nRep = nFrom == 0 ? int16_t{0} : walk.nHi,
+                        .nCol = static_cast<int>(walk.nNextColumn - 1)};
+    walk.bInGap = !z.has_value();
+    walk.bSettled = nFrom == 0;
+    return walk;
+}
+
+// A smooth line holds back flat runs, so how it goes on where the view begins depends on what came
+// before. After a sloped step between two whole columns, or after a gap, it no longer does: the
+// lead-in walks from far enough back to pass one, drawing nothing, and hands over its state at the
+// span's beginning.
+CEcg12Renderer::STraceWalk CEcg12Renderer::LeadIn(CDC& dc, const STraceSpan& span, const CLeadSource& lead,
+                                                  int32_t nResolution, const CShadedColumnPainter& shading) {
+    CExtentProbeDC dry(dc);
+    const CHighCutFilter filter = m_filter;
+    const CSmoothLineDrawer smooth = m_smooth;
+    for (int64_t nColumns = LEAD_IN_COLUMNS;; nColumns *= LEAD_IN_GROWTH) {
+        const auto nReach = static_cast<int64_t>(static_cast<double>(nColumns) / span.dPixelsPerSample) + 1;
+        const int64_t nFrom = std::max<int64_t>(span.nBegin - nReach, 0);
+        m_filter = filter;
+        m_smooth = smooth;
+        m_bFilterResumes = false;
+        STraceWalk walk = StartWalk(span, lead, nResolution, nFrom);
+        WalkTrace(&dry, span, lead, nResolution, shading, walk, span.nBegin);
+        if (walk.bSettled || nFrom == 0 || nColumns >= MAX_LEAD_IN_COLUMNS)
+            return walk;
     }
 }
 
-void CEcg12Renderer::StartPosition(const STraceSpan& span, double& dPos, int64_t& nNextColumn) const {
-    // The position is a running sum, so that the columns fall exactly where they always have; far
-    // into a long cell it is taken from the sample index instead, which can move a column boundary
-    // by one sample.
-    if (span.nBegin <= EXACT_POSITION_SAMPLES) {
-        double dBefore = 0.0;
-        for (int64_t i = 0; i < span.nBegin; ++i) {
-            dBefore = dPos;
-            dPos += span.dPixelsPerSample;
+// Samples without data leave a gap: the trace stops at the last column before them and starts again
+// at the column of the first sample after them.
+void CEcg12Renderer::WalkTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
+                               const CShadedColumnPainter& shading, STraceWalk& walkOut, int64_t nEnd) {
+    const bool bSmooth = m_pSettings->m_bSmooth != 0;
+    const double dPps = span.dPixelsPerSample;
+    // Walked on a local copy, which the calls below cannot reach, so it can stay in registers.
+    STraceWalk walk = walkOut;
+    for (; walk.i < nEnd; ++walk.i, walk.dPos = NextPosition(walk.i, walk.dPos, dPps)) {
+        const std::optional<int16_t> v = TraceValue(lead, span.nFirst + walk.i, nResolution);
+        if (!v) {
+            if (!walk.bInGap && bSmooth)
+                m_smooth.FlushSmoothLine(pDC, span.x + walk.prev.nCol, span.nBaseline - walk.prev.nRep);
+            walk.bInGap = true;
+            walk.bSettled = true;
+            continue;
         }
-        nNextColumn = static_cast<int64_t>(dBefore) + 1;
-        return;
+        if (walk.bInGap) {
+            walk.bInGap = false;
+            walk.nHi = walk.nLo = *v;
+            walk.prev =
+                SColumn{.nHi = *v, .nLo = *v, .nThird = 0, .nRep = *v, .nCol = static_cast<int>(walk.dPos)};
+            walk.nNextColumn = static_cast<int64_t>(walk.dPos) + 1;
+            continue;
+        }
+        walk.nHi = std::max(walk.nHi, *v);
+        walk.nLo = std::min(walk.nLo, *v);
+        if (static_cast<double>(walk.nNextColumn) <= walk.dPos) {
+            const int nCol = static_cast<int>(walk.dPos);
+            const int x = span.x + nCol;
+            if (bSmooth) {
+                const int16_t nRepBefore = walk.prev.nRep;
+                DrawSmoothColumn(pDC, span, x, walk.nHi, walk.nLo, walk.prev);
+                // The walk's first column may lack samples before its start; the next ones are whole.
+                walk.bSettled = walk.bSettled || (walk.prev.nRep != nRepBefore && walk.nClosed >= 2);
+            } else {
+                DrawNormalColumn(pDC, span, x, walk.nHi, walk.nLo, walk.prev, shading);
+            }
+            walk.nHi = walk.nLo = *v;
+            walk.prev.nCol = nCol;
+            ++walk.nNextColumn;
+            ++walk.nClosed;
+        }
     }
-    dPos = static_cast<double>(span.nBegin) * span.dPixelsPerSample;
-    nNextColumn = static_cast<int64_t>(static_cast<double>(span.nBegin - 1) * span.dPixelsPerSample) + 1;
+    walkOut = walk;
 }
 
 void CEcg12Renderer::DrawNormalColumn(CDC* pDC, const STraceSpan& span, int x, int16_t nHi, int16_t nLo,

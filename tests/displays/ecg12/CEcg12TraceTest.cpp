@@ -185,4 +185,60 @@ TEST(CEcg12TraceTest, SmoothSheetIsTheSameWhereverItIsScrolled) {
     }
 }
 
+struct LongCellCase {
+    const char* m_pszName;
+    uint32_t nIntervalUs;
+    bool bSmooth;
+    bool bFilter;
+    bool bSpikes;
+};
+
+class CEcg12LongCellTest : public testing::TestWithParam<LongCellCase> {};
+
+// 200 s in one cell: beyond its first 65,536 samples a paint that starts far into the cell must find
+// the same columns and the same smooth line as the whole sheet drawn from the start.
+TEST_P(CEcg12LongCellTest, FarIntoALongCellTheSheetIsTheSameWhereverItIsScrolled) {
+    const LongCellCase& c = GetParam();
+    constexpr int kSeconds = 200;
+    const int nRate = static_cast<int>(1'000'000 / c.nIntervalUs);
+    // 1-mV steps every 0.4 s: flat runs of 40 columns, where a smooth line settles. Or one-sample
+    // spikes every 0.25 s, on column boundaries: a boundary a sample off moves a spike's stroke.
+    const auto anSignal = Signal(kSeconds * nRate, [&](int i) {
+        if (c.bSpikes)
+            return static_cast<int16_t>(i % (nRate / 4) == 0 ? kOneMillivolt : 0);
+        return static_cast<int16_t>(i / (nRate * 2 / 5) % 2 * kOneMillivolt);
+    });
+    const CMferWriter writer = BuildEcg(Leads(kTwelveLeads, anSignal), c.nIntervalUs);
+    constexpr int kHeight = 260;
+    const auto configure = [&](CViewHarness& harness) {
+        harness.Settings().m_bSmooth = c.bSmooth ? 1 : 0;
+        harness.Settings().m_nFilter = c.bFilter ? 1 : 0;
+    };
+    CViewHarness whole(CSize(Mm(11 + kSeconds * 25 + 5), kHeight));
+    configure(whole);
+    OpenAndPaint(whole, writer, 0);
+    // The cell's 65,536th sample lies 13,107 (500 Hz) or 6,553 (1000 Hz) pixels into it.
+    for (const int nScroll : {15'000, 15'037, 15'150, 15'233, 15'301, 15'517, 19'210}) {
+        CViewHarness scrolled(CSize(400, kHeight));
+        configure(scrolled);
+        OpenAndPaint(scrolled, writer, 0);
+        scrolled.Window().ScrollToPosition(CPoint(nScroll, 0));
+        scrolled.Paint();
+        int nDiffering = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < 400; ++x)
+                nDiffering += scrolled.Pixel(x, y) != whole.Pixel(nScroll + x, y) ? 1 : 0;
+        EXPECT_EQ(nDiffering, 0) << "scrolled by " << nScroll;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RatesAndModes, CEcg12LongCellTest,
+                         testing::Values(LongCellCase{"Smooth500Hz", 2000, true, false, false},
+                                         LongCellCase{"Smooth1000Hz", 1000, true, false, false},
+                                         LongCellCase{"SmoothFiltered1000Hz", 1000, true, true, false},
+                                         LongCellCase{"Normal500Hz", 2000, false, false, true},
+                                         LongCellCase{"Normal1000Hz", 1000, false, false, true},
+                                         LongCellCase{"NormalFiltered500Hz", 2000, false, true, true}),
+                         TestCaseName());
+
 } // namespace
