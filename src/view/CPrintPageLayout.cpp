@@ -32,6 +32,10 @@ CPrintPageLayout::CPrintPageLayout(const CRect& rcPage, int nDeviceDpi, double d
     CutRows(sizeExtent.cy, breaks);
 }
 
+double CPrintPageLayout::DrawingWidthMm(const CRect& rcPage, int nDeviceDpi) {
+    return rcPage.Width() * MM_PER_INCH / std::max(nDeviceDpi, 1);
+}
+
 // Each row of tiles is as high as a page allows, cut back to the last allowed break within it.
 void CPrintPageLayout::CutRows(int nExtentHeight, SRowBreaks breaks) {
     int64_t y = 0;

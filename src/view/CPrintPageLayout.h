@@ -36,6 +36,8 @@ public:
     CSize GetTileSize() const { return m_sizeTile; }
 
     static constexpr int BAND_HEIGHT_MM = 12;
+    // The page's width for the drawing, in millimetres of paper.
+    static double DrawingWidthMm(const CRect& rcPage, int nDeviceDpi);
 
 private:
     void CutRows(int nExtentHeight, SRowBreaks breaks);

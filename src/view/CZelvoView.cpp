@@ -280,6 +280,7 @@ CSize CZelvoView::GetDocExtent(CDC* pDC) {
 
 // The drawing is measured once per job, in the units the display draws on paper.
 void CZelvoView::MeasurePrintJob(CDC* pDC, CPrintInfo* pInfo) {
+    m_dPaperWidthMm = CPrintPageLayout::DrawingWidthMm(pInfo->m_rectDraw, pDC->GetDeviceCaps(LOGPIXELSX));
     const CSize sizeExtent = GetDocExtent(pDC);
     const double dUnitsPerMm = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperUnitsPerMm() : 1.0;
     const SRowBreaks breaks = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperRowBreaks() : SRowBreaks{};

@@ -74,6 +74,9 @@ public:
     CZelvoDoc* GetDocument() const { return &m_doc; }
     IViewWindow* GetWindow() const { return &m_window; }
     IProfile* GetProfile() const { return &m_profile; }
+    // While printing: the page's width for the drawing, so that a display laid out by the window's
+    // width fills the paper instead.
+    double GetPaperWidthMm() const { return m_dPaperWidthMm; }
     const MferAttributes* GetRootAttributes() const;
     const MferAttributes* GetChannel(int nChannel) const;
     const MferAttributes* GetFrameChannel(int nFrame, int nChannel) const;
@@ -166,5 +169,6 @@ private:
     // What the window showed when the job began, in the display's units, and those units per mm.
     CRect m_rcScreenAtPrint;
     double m_dScreenUnitsPerMm = 1.0;
+    double m_dPaperWidthMm = 0.0;
     ViewSettings m_settings;
 };

@@ -255,4 +255,27 @@ TEST_F(CliPrintTest, LongTermRowsCarryElapsedAndClockTime) {
         EXPECT_NE(strText.find(szExpected), std::string::npos) << szExpected;
 }
 
+// The page display wraps the record into strips as wide as the paper, not as the window: a 20-s,
+// three-lead record fills two landscape pages instead of six narrow strips.
+TEST_F(CliPrintTest, PageDisplayStripsRunAcrossThePage) {
+    CMferWriter w;
+    constexpr int nRate = 500;
+    constexpr int nSeconds = 20;
+    w.WaveformType(1).Channels(3).BlockLength(nRate * nSeconds).Sequences(1);
+    w.SamplingRateHz(nRate).Resolution(0, -6, 1);
+    const uint16_t anLeads[] = {1, 2, 3};
+    static const std::vector<int16_t> s_anFlat(nRate * nSeconds, 0);
+    for (uint8_t c = 0; c < 3; ++c)
+        w.ChannelBlock(c, [&](CMferWriter& block) { block.LeadCode(anLeads[c]); });
+    w.Waveform16Interleaved({&s_anFlat, &s_anFlat, &s_anFlat}, nRate * nSeconds);
+    const std::string file = Write("three-lead.mwf", w);
+    const std::filesystem::path pdf = m_dir / "three-lead.pdf";
+    ASSERT_EQ(RunProgram("render " + file + " --layout 3 --client 800x600 -o " + pdf.string() + " --page 297x210"), 0);
+    const QJsonObject json = Json();
+    constexpr int nUnitsPerMm = 40;
+    EXPECT_GE(json["extent"].toArray()[2].toInt(), 250 * nUnitsPerMm) << "strips span the page";
+    EXPECT_LE(json["extent"].toArray()[2].toInt(), 297 * nUnitsPerMm);
+    EXPECT_LE(json["pages"].toInt(), 2);
+}
+
 } // namespace

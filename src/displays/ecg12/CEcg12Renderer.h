@@ -31,7 +31,7 @@ public:
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
-    // The full display breaks between two leads' rows, halfway between their baselines.
+    // Where a page may cut the sheet: between rows (full display) or strips (page display).
     SRowBreaks GetPaperRowBreaks() const override;
 
     // Mouse handlers, in window coordinates; each returns the measurement step (0 none, 1 first

@@ -142,7 +142,9 @@ void CEcg12Renderer::DrawThreeByFourLayout(CDC* pDC) {
 }
 
 int CEcg12Renderer::PageStripWidthMm(bool bFirstStrip) const {
-    const int nClientWidth = m_pView->GetWindow()->GetClientSize().cx;
+    // On paper the strips run as wide as the page.
+    const int nClientWidth = m_bOnPaper ? static_cast<int>(m_pView->GetPaperWidthMm() * m_nPixelsPerMm)
+                                        : m_pView->GetWindow()->GetClientSize().cx;
     const int nMarginMm = bFirstStrip ? PAGE_FIRST_MARGIN_MM : PAGE_LATER_MARGIN_MM;
     return std::max((nClientWidth - Mm(nMarginMm)) / m_nPixelsPerMm, MIN_PAGE_STRIP_MM);
 }
@@ -176,7 +178,9 @@ void CEcg12Renderer::DrawPageLayout(CDC* pDC) {
         x = Mm(PAGE_LATER_X_MM);
         nWidthMm = PageStripWidthMm(false);
     }
-    m_rcExtent = CRect(0, 0, Mm(nWidthMm + TRACE_X_MM + RIGHT_MARGIN_MM), Saturate(y));
+    // On paper every strip ends where the first one does, inside the page.
+    const int nExtentStripMm = m_bOnPaper ? PageStripWidthMm(true) : nWidthMm;
+    m_rcExtent = CRect(0, 0, Mm(nExtentStripMm + TRACE_X_MM + RIGHT_MARGIN_MM), Saturate(y));
 }
 
 void CEcg12Renderer::DrawLabelColumn(CDC* pDC) {
@@ -200,10 +204,15 @@ void CEcg12Renderer::DrawLabelColumn(CDC* pDC) {
     }
 }
 
+// The full display breaks between two leads' rows, the page display between two strips.
 SRowBreaks CEcg12Renderer::GetPaperRowBreaks() const {
-    if (m_pSettings == nullptr || m_pSettings->m_nLayout != LAYOUT_FULL)
+    if (m_pSettings == nullptr)
         return {};
-    return {.nFirst = Mm(RowBaselineMm(0) - HALF_ROW_MM), .nPitch = Mm(ROW_PITCH_MM)};
+    if (m_pSettings->m_nLayout == LAYOUT_FULL)
+        return {.nFirst = Mm(RowBaselineMm(0) - HALF_ROW_MM), .nPitch = Mm(ROW_PITCH_MM)};
+    if (m_pSettings->m_nLayout == LAYOUT_PAGE)
+        return {.nFirst = Mm(SHEET_TOP_MM), .nPitch = Mm(PagePitchMm(m_nLeadCount))};
+    return {};
 }
 
 int CEcg12Renderer::GridLineWidth(COLORREF cr) const {

@@ -88,19 +88,23 @@ SPaperScale CLongTermRenderer::GetPaperScale() const {
     return {.dMmPerSecond = CStripLayout::STRIP_WIDTH_MM / CStripLayout::ROW_SECONDS, .dGain = 1.0 / dMvPerMm};
 }
 
-int CLongTermRenderer::ClientWidth() const {
-    return m_pView != nullptr ? m_pView->GetWindow()->GetClientSize().cx : 0;
+// On paper the page's width decides between 30-s and one-minute rows, as the window's does on screen.
+int CLongTermRenderer::ClientWidth(bool bOnPaper) const {
+    if (m_pView == nullptr)
+        return 0;
+    return bOnPaper ? static_cast<int>(m_pView->GetPaperWidthMm() * m_nPixelsPerMm)
+                      : m_pView->GetWindow()->GetClientSize().cx;
 }
 
-CStripLayout CLongTermRenderer::Layout() const {
-    return CStripLayout(*m_pFrameAttr, m_nPixelsPerMm, ClientWidth());
+CStripLayout CLongTermRenderer::Layout(bool bOnPaper) const {
+    return CStripLayout(*m_pFrameAttr, m_nPixelsPerMm, ClientWidth(bOnPaper));
 }
 
 void CLongTermRenderer::Draw(CDC* pDC) {
     m_rcExtent = CRect();
     if (m_pView == nullptr || m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)
         return;
-    const CStripLayout layout = Layout();
+    const CStripLayout layout = Layout(pDC->IsPrinting());
     m_ptOrigin = CPoint(0, 0);
     DrawTimeColumn(pDC, layout);
     m_ptOrigin.x = layout.TimeColumnWidth();

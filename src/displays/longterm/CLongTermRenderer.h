@@ -35,8 +35,9 @@ public:
     bool ClickTarget(int x, int y, SClickTarget& target) const;
 
 private:
-    CStripLayout Layout() const;
-    int ClientWidth() const;
+    // The strip as the window shows it, or as a page of paper holds it.
+    CStripLayout Layout(bool bOnPaper = false) const;
+    int ClientWidth(bool bOnPaper = false) const;
     void DrawTimeColumn(CDC* pDC, const CStripLayout& layout) const;
     std::optional<int64_t> StartSecondOfDay() const;
     void DrawRowBands(CDC* pDC, const CStripLayout& layout) const;
