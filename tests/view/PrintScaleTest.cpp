@@ -147,17 +147,25 @@ double InkRunNear(const QImage& image, int x, double y) {
     return dBest;
 }
 
-class PrintScaleTest : public testing::TestWithParam<int> {};
+class PrintScaleTest : public testing::TestWithParam<int> {
+protected:
+    // The first page of the pulse recording's full sheet, printed at the test's resolution; a
+    // null image when the recording does not open.
+    QImage PrintedPulsePage() const {
+        CViewHarness harness;
+        if (!harness.Open(PulseRecording()))
+            return {};
+        harness.Settings().m_nLayout = 0;
+        harness.Paint();
+        return PrintFirstPage(harness.View(), GetParam());
+    }
+};
 
 // The 5-mm lines of lead I's grid lie 5.0 mm apart on paper, at any printer resolution.
 TEST_P(PrintScaleTest, GridSquaresAreTrueMillimetres) {
     const int nDpi = GetParam();
     const double dPixelsPerMm = nDpi / MM_PER_INCH;
-    CViewHarness harness;
-    ASSERT_TRUE(harness.Open(PulseRecording()));
-    harness.Settings().m_nLayout = 0;
-    harness.Paint();
-    const QImage page = PrintFirstPage(harness.View(), nDpi);
+    const QImage page = PrintedPulsePage();
     ASSERT_FALSE(page.isNull());
     // A row inside the 1-mm squares meets every vertical 5-mm line at an even spacing; the
     // label column and the border lie apart from that run, and a fine line drawn across a heavy
@@ -180,11 +188,7 @@ TEST_P(PrintScaleTest, GridSquaresAreTrueMillimetres) {
 TEST_P(PrintScaleTest, PulseIsTenMillimetresHighAndTwentyFiveLong) {
     const int nDpi = GetParam();
     const double dPixelsPerMm = nDpi / MM_PER_INCH;
-    CViewHarness harness;
-    ASSERT_TRUE(harness.Open(PulseRecording()));
-    harness.Settings().m_nLayout = 0;
-    harness.Paint();
-    const QImage page = PrintFirstPage(harness.View(), nDpi);
+    const QImage page = PrintedPulsePage();
     ASSERT_FALSE(page.isNull());
     // The pulse's edges are the only tall strokes right of the calibration column, but for the
     // grid's border.
