@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "platform/CHeadlessViewWindow.h"
 #include "platform/CMemoryProfile.h"
 #include "view/CZelvoView.h"

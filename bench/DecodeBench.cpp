@@ -1,6 +1,6 @@
 // Decoding speed on long recordings: a 24-hour two-channel Holter at 250 Hz and a one-hour
 // 12-lead ECG at 1 kHz, both 16-bit with block length 1 (about 86 MB each).
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "mfer/CMferFile.h"
 
 #include "CMferWriter.h"

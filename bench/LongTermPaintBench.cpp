@@ -1,7 +1,7 @@
 // Painting the long-term strip and the detail window of a 24-hour two-channel Holter recording at
 // 250 Hz with an event on every beat (100,000 events), into a 1920x1080 client.
 #include "app/CHeadlessDetailWindow.h"
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CLongTermRenderer.h"
 #include "platform/CHeadlessViewWindow.h"

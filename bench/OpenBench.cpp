@@ -7,7 +7,7 @@
 //
 //   --files       writes the files if needed and prints their paths, one a line
 //   --open FILE   opens FILE in a document once and exits, for /usr/bin/time -v
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 
 #include "CLongRecordingWriter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/COpenedRecording.h"
+#include "doc/COpenedRecording.h"
 #include "mfer/IMferDecodeObserver.h"
 
 #include <atomic>

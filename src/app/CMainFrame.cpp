@@ -5,7 +5,7 @@
 #include "app/CSettingsProfile.h"
 #include "app/CWindowPlacement.h"
 #include "app/CZelvoCntrItem.h"
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "app/CZelvoViewWidget.h"
 #include "app/dialogs/CAboutDlg.h"
 #include "res/CResources.h"

@@ -3,7 +3,7 @@
 #include "app/CCommandLineInfo.h"
 #include "app/CDesktopPrompt.h"
 #include "app/CSettingsProfile.h"
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 
 #include <iosfwd>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "cli/CInfoCommand.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "cli/CAttributeReport.h"
 #include "cli/CCliDocument.h"
 #include "cli/CCommandLine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "cli/CRenderOptions.h"
 #include "cli/CStderrPrompt.h"
 #include "displays/ecg12/CEcg12Renderer.h"

@@ -1,6 +1,6 @@
 #include "view/CRecordingCaption.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferText.h"
 #include "res/CStringTable.h"

@@ -1,6 +1,6 @@
 #include "view/CZelvoView.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/bp/CBloodPressureRenderer.h"
 #include "displays/ecg12/CEcg12Renderer.h"
 #include "displays/eeg/CEegRenderer.h"

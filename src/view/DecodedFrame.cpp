@@ -1,6 +1,6 @@
 #include "view/DecodedFrame.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "mfer/MferVocabulary.h"
 
 #include <algorithm>

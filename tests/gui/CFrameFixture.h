@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CSettingsProfile.h"
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 
 #include <QAction>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "app/dialogs/CWaveInfoDlg.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferText.h"
 #include "res/CResources.h"

@@ -1,6 +1,6 @@
 #include "displays/bp/CBloodPressureRenderer.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/ecg12/CEcg12Renderer.h"
 #include "displays/ecg12/RecordLength.h"
 #include "displays/eeg/CPixelColumnReducer.h"

@@ -2,7 +2,7 @@
 // to one stroke per pixel column in normal or smooth rendering.
 #include "displays/ecg12/CEcg12Renderer.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
 #include "mfer/MferAttributes.h"

@@ -1,6 +1,6 @@
 #include "displays/eeg/CEegRenderer.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/common/DrawingLimits.h"
 #include "displays/ecg12/RecordLength.h"
 #include "displays/eeg/PixelOffset.h"

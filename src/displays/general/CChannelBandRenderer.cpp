@@ -1,6 +1,6 @@
 #include "displays/general/CChannelBandRenderer.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/general/BandLines.h"
 #include "mfer/CMferFrame.h"
 #include "mfer/CNullSample.h"

@@ -1,6 +1,6 @@
 #include "displays/longterm/CLongTermRenderer.h"
 
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CStripLayout.h"
 #include "mfer/CSampleSummary.h"

@@ -1,5 +1,5 @@
 #include "app/CDetailWaveDialog.h"
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CEventIndex.h"
 #include "displays/longterm/DetailWaveMenu.h"

@@ -1,4 +1,4 @@
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 
 #include "mfer/MferLeadNames.h"
 #include "platform/IUserPrompt.h"

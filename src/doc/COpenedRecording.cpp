@@ -1,4 +1,4 @@
-#include "app/COpenedRecording.h"
+#include "doc/COpenedRecording.h"
 
 #include "mfer/CMferImage.h"
 

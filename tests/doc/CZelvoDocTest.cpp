@@ -1,4 +1,4 @@
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 #include "mfer/IMferDecodeObserver.h"
 #include "platform/IUserPrompt.h"
 

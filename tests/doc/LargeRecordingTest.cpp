@@ -2,7 +2,7 @@
 // test time into the temporary directory and removed afterwards. It needs 2.3 GB of disk, about
 // 2.4 GB of memory and some tens of seconds, so it runs only when asked for:
 //   ZELVO_LARGE_TESTS=1 ctest --preset dev -R LargeRecording
-#include "app/CZelvoDoc.h"
+#include "doc/CZelvoDoc.h"
 
 #include "CLongRecordingWriter.h"
 
