@@ -324,7 +324,7 @@ void CMainFrame::OnCommand(int nId) {
         m_pViewWidget->Invalidate();
         break;
     case ID_FILE_PRINT_SETUP:
-        m_printing.PageSetup();
+        m_printing.PageSetup(*m_pView);
         break;
     case ID_APP_EXIT:
         close();

@@ -5,6 +5,7 @@
 #include "view/CPrintInfo.h"
 #include "view/CPrintLoop.h"
 #include "view/CZelvoView.h"
+#include "view/ViewSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,33 +19,56 @@ namespace {
 constexpr const char* PRINT_SECTION = "Print";
 constexpr const char* PAPER_ENTRY = "PaperSize";
 constexpr const char* ORIENTATION_ENTRY = "Orientation";
+// A long-term strip's rows have a length of their own, so its pages keep their own orientation.
+constexpr const char* LONG_TERM_ORIENTATION_ENTRY = "LongTermOrientation";
 
 } // namespace
 
 CPrintController::CPrintController(QWidget* pParent, IProfile& profile)
-    : m_pParent(pParent), m_profile(profile), m_printer(QPrinter::HighResolution) {
+    : m_pParent(pParent), m_profile(profile), m_printer(QPrinter::HighResolution),
+      m_pszOrientationEntry(ORIENTATION_ENTRY) {
     m_printer.setCreator(QStringLiteral("Zelvo"));
-    LoadPageSetup();
+    LoadPaperSize();
+    m_printer.setPageOrientation(
+        m_profile.GetProfileInt(PRINT_SECTION, ORIENTATION_ENTRY, QPageLayout::Landscape) == QPageLayout::Portrait
+            ? QPageLayout::Portrait
+            : QPageLayout::Landscape);
 }
 
 QPageSize::PageSizeId CPrintController::DefaultPaperSize(const QLocale& locale) {
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
 }
 
-// A 12-lead sheet is wider than high: landscape unless the user chose otherwise.
-void CPrintController::LoadPageSetup() {
+void CPrintController::LoadPaperSize() {
     const int nPaper = m_profile.GetProfileInt(PRINT_SECTION, PAPER_ENTRY, -1);
     const bool bKnown = nPaper >= 0 && nPaper <= QPageSize::LastPageSize && nPaper != QPageSize::Custom;
     m_printer.setPageSize(QPageSize(bKnown ? static_cast<QPageSize::PageSizeId>(nPaper)
                                            : DefaultPaperSize(QLocale::system())));
-    const int nOrientation = m_profile.GetProfileInt(PRINT_SECTION, ORIENTATION_ENTRY, QPageLayout::Landscape);
-    m_printer.setPageOrientation(nOrientation == QPageLayout::Portrait ? QPageLayout::Portrait
-                                                                       : QPageLayout::Landscape);
+}
+
+// A 12-lead sheet is wider than high and fills a landscape page; a long-term strip's 30-s rows fill
+// a portrait one, where a landscape page would stay a third empty.
+void CPrintController::TurnPageFor(const CZelvoView& view) {
+    m_pszOrientationEntry =
+        view.GetCategory() == CATEGORY_LONG_TERM ? LONG_TERM_ORIENTATION_ENTRY : ORIENTATION_ENTRY;
+    const int nStored = m_profile.GetProfileInt(PRINT_SECTION, m_pszOrientationEntry, -1);
+    bool bPortrait = nStored == QPageLayout::Portrait;
+    if (nStored != QPageLayout::Portrait && nStored != QPageLayout::Landscape)
+        bPortrait = view.FillsPortraitPaperBetter(DrawingWidthMm(QPageLayout::Portrait),
+                                                  DrawingWidthMm(QPageLayout::Landscape));
+    m_printer.setPageOrientation(bPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+// The printable width of the page turned this way.
+double CPrintController::DrawingWidthMm(QPageLayout::Orientation orientation) const {
+    QPageLayout layout = m_printer.pageLayout();
+    layout.setOrientation(orientation);
+    return layout.paintRect(QPageLayout::Millimeter).width();
 }
 
 void CPrintController::SavePageSetup() {
     m_profile.WriteProfileInt(PRINT_SECTION, PAPER_ENTRY, m_printer.pageLayout().pageSize().id());
-    m_profile.WriteProfileInt(PRINT_SECTION, ORIENTATION_ENTRY, m_printer.pageLayout().orientation());
+    m_profile.WriteProfileInt(PRINT_SECTION, m_pszOrientationEntry, m_printer.pageLayout().orientation());
 }
 
 bool CPrintController::HasPrinter() {
@@ -86,17 +110,20 @@ int CPrintController::RunPages(CZelvoView& view, QPrinter& printer, bool bPrevie
 }
 
 int CPrintController::Print(CZelvoView& view) {
+    TurnPageFor(view);
     return RunPages(view, m_printer, false);
 }
 
 void CPrintController::Preview(CZelvoView& view) {
+    TurnPageFor(view);
     QPrintPreviewDialog dialog(&m_printer, m_pParent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* pPrinter) { RunPages(view, *pPrinter, true); });
     dialog.exec();
 }
 
-void CPrintController::PageSetup() {
+void CPrintController::PageSetup(const CZelvoView& view) {
+    TurnPageFor(view);
     QPageSetupDialog dialog(&m_printer, m_pParent);
     if (dialog.exec() == QDialog::Accepted)
         SavePageSetup();
@@ -124,6 +151,7 @@ int CPrintController::PrintDirect(CZelvoView& view, const QString& strPrinterNam
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(strPdfFallback);
     }
+    TurnPageFor(view);
     m_bDirect = true;
     const int nPages = RunPages(view, m_printer, false);
     m_bDirect = false;

@@ -15,7 +15,9 @@ struct CPrintInfo;
 // printing pipeline and drawn as vectors. Without any printer installed, printing writes a PDF file.
 class CPrintController {
 public:
-    // The page setup starts landscape on the locale's paper, or as the user last chose it.
+    // The page setup starts on the locale's paper, or as the user last chose it. Each display is
+    // printed in the orientation last chosen for it; until then, in the one whose page width its
+    // printout fills best (landscape when both are alike).
     CPrintController(QWidget* pParent, IProfile& profile);
 
     // The view's print dialog step: false when the user cancels. Preview needs no dialog.
@@ -23,7 +25,7 @@ public:
     // The pages printed, or -1 when cancelled or the printer could not be opened.
     int Print(CZelvoView& view);
     void Preview(CZelvoView& view);
-    void PageSetup();
+    void PageSetup(const CZelvoView& view);
     // Prints without a dialog on the named or default printer; without any printer, into
     // strPdfFallback. A named printer that does not exist prints nothing: -1.
     int PrintDirect(CZelvoView& view, const QString& strPrinterName, const QString& strPdfFallback);
@@ -38,7 +40,9 @@ public:
     static QString UnusedPdfName(const QString& strPdf);
 
 private:
-    void LoadPageSetup();
+    void LoadPaperSize();
+    void TurnPageFor(const CZelvoView& view);
+    double DrawingWidthMm(QPageLayout::Orientation orientation) const;
     void SavePageSetup();
     int RunPages(CZelvoView& view, QPrinter& printer, bool bPreview);
 
@@ -46,4 +50,6 @@ private:
     IProfile& m_profile;
     QPrinter m_printer;
     bool m_bDirect = false;
+    // The profile entry that holds the orientation of the display being printed.
+    const char* m_pszOrientationEntry;
 };

@@ -59,11 +59,13 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
         ptScroll = pt;
     }
     if (const auto page = line.Value("--page")) {
-        if (!ParsePair(*page, 'x', sizePageMm.cx, sizePageMm.cy) || sizePageMm.cx < 10 ||
-            sizePageMm.cy < 10 || sizePageMm.cx > 2000 || sizePageMm.cy > 2000) {
+        CSize size;
+        if (!ParsePair(*page, 'x', size.cx, size.cy) || size.cx < 10 || size.cy < 10 || size.cx > 2000 ||
+            size.cy > 2000) {
             strError = "--page needs WxH in millimetres between 10 and 2000, not \"" + *page + "\"";
             return false;
         }
+        sizePageMm = size;
     }
     struct Ranged {
         const char* pszName;

@@ -33,7 +33,8 @@ struct CRenderOptions {
     int nRepeat = 0;
     std::string strPrintFolder;
     int nDpi = 600;
-    CSize sizePageMm{297, 210};
+    // Without --page: A4, turned the way the display's printout fills it best.
+    std::optional<CSize> sizePageMm;
     int nMaxPages = CPrintInfo::DEFAULT_PAGE_LIMIT;
 
     bool IsPdfOutput() const;

@@ -157,9 +157,21 @@ int CRenderSession::RunDetailWindow(CDetailWaveWnd& wnd) {
     return window.IsEnded() ? window.GetResult() : IDCANCEL;
 }
 
+// As the desktop program turns its paper for the display being printed.
+CSize CRenderSession::PageMm() const {
+    if (m_options.sizePageMm)
+        return *m_options.sizePageMm;
+    constexpr int A4_LONG_SIDE_MM = 297;
+    constexpr int A4_SHORT_SIDE_MM = 210;
+    return m_pView->FillsPortraitPaperBetter(A4_SHORT_SIDE_MM, A4_LONG_SIDE_MM)
+               ? CSize(A4_SHORT_SIDE_MM, A4_LONG_SIDE_MM)
+               : CSize(A4_LONG_SIDE_MM, A4_SHORT_SIDE_MM);
+}
+
 CSize CRenderSession::PagePixels() const {
     auto pixels = [&](int nMm) { return static_cast<int>(std::lround(nMm * m_options.nDpi / MM_PER_INCH)); };
-    return {pixels(m_options.sizePageMm.cx), pixels(m_options.sizePageMm.cy)};
+    const CSize sizeMm = PageMm();
+    return {pixels(sizeMm.cx), pixels(sizeMm.cy)};
 }
 
 int CRenderSession::RunPrintJob(IPrintPages& pages) {
@@ -183,8 +195,8 @@ int CRenderSession::PrintPdf() {
         return -1;
     QPdfWriter writer(&file);
     writer.setResolution(m_options.nDpi);
-    writer.setPageSize(
-        QPageSize(QSizeF(m_options.sizePageMm.cx, m_options.sizePageMm.cy), QPageSize::Millimeter));
+    const CSize sizeMm = PageMm();
+    writer.setPageSize(QPageSize(QSizeF(sizeMm.cx, sizeMm.cy), QPageSize::Millimeter));
     writer.setPageMargins(QMarginsF());
     writer.setCreator("Zelvo");
     int nPages = -1;

@@ -55,6 +55,7 @@ public:
     CHeadlessViewWindow& Window() { return m_window; }
 
 private:
+    CSize PageMm() const;
     CSize PagePixels() const;
     int RunDetailWindow(CDetailWaveWnd& wnd);
     int RunPrintJob(IPrintPages& pages);

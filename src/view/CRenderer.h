@@ -29,6 +29,11 @@ public:
     virtual SPaperScale GetPaperScale() const = 0;
     // Where a page break may cut the drawing without cutting a trace; anywhere by default.
     virtual SRowBreaks GetPaperRowBreaks() const { return {}; }
+    // How much of a page this wide, in millimetres, the printout of the frame takes across: a
+    // display that fills any page leaves the orientation to the sheet's default.
+    virtual double PaperWidthUsedMm(const MferAttributes& /*frameAttr*/, double dPageWidthMm) const {
+        return dPageWidthMm;
+    }
 
     CRect m_rcExtent;
     // How many of the frame's channels the last draw's display includes, shown on screen or

@@ -338,6 +338,16 @@ void CZelvoView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     CPrintBand(*this, nPage, layout.GetPageCount()).Draw(pDC, layout.GetBandArea());
 }
 
+bool CZelvoView::FillsPortraitPaperBetter(double dPortraitWidthMm, double dLandscapeWidthMm) const {
+    const MferAttributes* pFrame = FrameAttributes();
+    if (!m_doc.IsLoaded() || pFrame == nullptr || dPortraitWidthMm <= 0 || dLandscapeWidthMm <= 0)
+        return false;
+    const CRenderer& renderer = *RendererOf(GetCategory());
+    const double dPortraitUsed = renderer.PaperWidthUsedMm(*pFrame, dPortraitWidthMm);
+    const double dLandscapeUsed = renderer.PaperWidthUsedMm(*pFrame, dLandscapeWidthMm);
+    return dPortraitUsed <= dPortraitWidthMm && dPortraitUsed / dPortraitWidthMm > dLandscapeUsed / dLandscapeWidthMm;
+}
+
 SPaperScale CZelvoView::GetPaperScale() const {
     return RendererOf(m_nCategory)->GetPaperScale();
 }

@@ -77,6 +77,9 @@ public:
     // While printing: the page's width for the drawing, so that a display laid out by the window's
     // width fills the paper instead.
     double GetPaperWidthMm() const { return m_dPaperWidthMm; }
+    // Whether the display's printout fills the width of a portrait page better than that of a
+    // landscape one, given each page's width for the drawing.
+    bool FillsPortraitPaperBetter(double dPortraitWidthMm, double dLandscapeWidthMm) const;
     const MferAttributes* GetRootAttributes() const;
     const MferAttributes* GetChannel(int nChannel) const;
     const MferAttributes* GetFrameChannel(int nFrame, int nChannel) const;

@@ -157,8 +157,8 @@ CMferWriter TwelveLeadRecording(int nSeconds) {
 using CliPrintTest = CliExitStatusTest;
 
 // The text of a PDF, pages separated by form feeds, as poppler reads it back.
-std::string PdfText(const std::filesystem::path& pdf) {
-    std::FILE* pPipe = popen(("pdftotext -layout " + pdf.string() + " -").c_str(), "r");
+std::string CommandOutput(const std::string& strCommand) {
+    std::FILE* pPipe = popen(strCommand.c_str(), "r");
     std::string strText;
     char buffer[4096];
     size_t n = 0;
@@ -166,6 +166,20 @@ std::string PdfText(const std::filesystem::path& pdf) {
         strText.append(buffer, n);
     pclose(pPipe);
     return strText;
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+    return CommandOutput("pdftotext -layout " + pdf.string() + " -");
+}
+
+// The first page's width and height in points, from pdfinfo's "Page size:  W x H pts" line.
+std::pair<double, double> PdfPageSize(const std::filesystem::path& pdf) {
+    const std::string strInfo = CommandOutput("pdfinfo " + pdf.string());
+    const size_t nAt = strInfo.find("Page size:");
+    double dWidth = 0, dHeight = 0;
+    if (nAt != std::string::npos)
+        std::sscanf(strInfo.c_str() + nAt, "Page size: %lf x %lf", &dWidth, &dHeight);
+    return {dWidth, dHeight};
 }
 
 TEST_F(CliPrintTest, PrintFolderIsMadeWhenMissing) {
@@ -239,7 +253,8 @@ TEST_F(CliPrintTest, TheBandStatesTheScaleEachDisplayPrintsAt) {
     }
 }
 
-// A full-disclosure page gives each row its elapsed time and its time of day, across midnight.
+// A full-disclosure page gives each row its elapsed time and its time of day, across midnight. Its
+// 30-s rows fill an A4 page turned portrait, where a landscape one would stay a third empty.
 TEST_F(CliPrintTest, LongTermRowsCarryElapsedAndClockTime) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -253,6 +268,9 @@ TEST_F(CliPrintTest, LongTermRowsCarryElapsedAndClockTime) {
     const std::string strText = PdfText(pdf);
     for (const char* szExpected : {"00:00:00", "23:59:45", "00:00:30", "00:00:15", "00:01:00", "00:00:45"})
         EXPECT_NE(strText.find(szExpected), std::string::npos) << szExpected;
+    const auto [dWidthPt, dHeightPt] = PdfPageSize(pdf);
+    EXPECT_NEAR(dWidthPt, 595.3, 1.0);
+    EXPECT_NEAR(dHeightPt, 841.9, 1.0);
 }
 
 // The page display wraps the record into strips as wide as the paper, not as the window: a 20-s,

@@ -28,6 +28,26 @@ TEST_F(PrintTest, WithoutAPrinterTheSheetGoesToAPdf) {
     EXPECT_EQ(data.count("/Type /Page\n") + data.count("/Type /Page\r"), nPages);
 }
 
+// Each display is printed turned the way its printout fills the page: the 12-lead sheet landscape,
+// the long-term strip's 30-s rows portrait (a landscape page stays a third empty). A choice made
+// for the strip is kept for the strip alone.
+TEST_F(PrintTest, EachDisplayIsPrintedTurnedTheWayItFillsThePage) {
+    if (CPrintController::HasPrinter())
+        GTEST_SKIP() << "a printer is installed; this test must not print on it";
+    const auto orientationPrinted = [&](const char* pszSample) {
+        EXPECT_TRUE(Open(pszSample));
+        const QString strPdf = m_dir.filePath(QString::fromLatin1(pszSample) + QStringLiteral(".pdf"));
+        EXPECT_GE(m_pFrame->GetPrinting().PrintDirect(View(), QString(), strPdf), 1);
+        return m_pFrame->GetPrinting().GetPrinter().pageLayout().orientation();
+    };
+    EXPECT_EQ(orientationPrinted("holter-2ch.mwf"), QPageLayout::Portrait);
+    EXPECT_EQ(orientationPrinted("ecg12-resting.mwf"), QPageLayout::Landscape);
+    m_pProfile->WriteProfileInt("Print", "LongTermOrientation", QPageLayout::Landscape);
+    EXPECT_EQ(orientationPrinted("holter-360hz.mwf"), QPageLayout::Landscape);
+    m_pProfile->WriteProfileInt("Print", "Orientation", QPageLayout::Portrait);
+    EXPECT_EQ(orientationPrinted("ecg12-resting.mwf"), QPageLayout::Portrait);
+}
+
 TEST_F(PrintTest, PreviewShowsThePagesOfTheView) {
     ASSERT_TRUE(Open("ecg12-resting.mwf"));
     int nPreviewPages = 0;

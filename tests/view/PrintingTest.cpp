@@ -146,6 +146,25 @@ TEST(PrintLoopTest, CurrentScreenPrintsOnlyThePagesTheWindowShows) {
     std::filesystem::remove_all(folder);
 }
 
+// Full-disclosure pages break between rows: a page 2.65 rows high below its band holds two whole
+// rows, and the next page begins with the third row, not with what is left of one cut in two.
+TEST(PrintLoopTest, LongTermPagesBreakBetweenRows) {
+    CViewHarness harness(CSize(800, 600));
+    CMferWriter w;
+    constexpr int nSeconds = 10 * 30;
+    w.WaveformType(2).Channels(2).SamplingRateHz(250).Resolution(0, -6, 1).Sequences(250 * nSeconds);
+    w.Waveform16(std::vector<int16_t>(2 * 250 * nSeconds, 0));
+    ASSERT_TRUE(harness.Open(w));
+    harness.Paint();
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zelvo-print-rows";
+    std::filesystem::create_directories(folder);
+    // 210 x 65 mm at 100 dpi: 53 mm below the 12-mm band, for rows of 20 mm.
+    CImagePrintPages pages(folder.string(), CSize(827, 256), 100);
+    CPrintInfo info;
+    EXPECT_EQ(CPrintLoop::Run(harness.View(), pages, info), 5);
+    std::filesystem::remove_all(folder);
+}
+
 // A page 880 units high below its band; the drawing may only be cut at 150 + k x 200.
 TEST(PrintPageLayoutTest, RowsOfTilesEndOnlyWhereTheDrawingAllowsABreak) {
     const CRect rcPage(0, 0, 1000, 1000);

@@ -88,12 +88,29 @@ SPaperScale CLongTermRenderer::GetPaperScale() const {
     return {.dMmPerSecond = CStripLayout::STRIP_WIDTH_MM / CStripLayout::ROW_SECONDS, .dGain = 1.0 / dMvPerMm};
 }
 
-// On paper the page's width decides between 30-s and one-minute rows, as the window's does on screen.
+// On paper the page's width, less the time column, decides between 30-s and one-minute rows, as the
+// window's width does on screen.
 int CLongTermRenderer::ClientWidth(bool bOnPaper) const {
     if (m_pView == nullptr)
         return 0;
-    return bOnPaper ? static_cast<int>(m_pView->GetPaperWidthMm() * m_nPixelsPerMm)
+    return bOnPaper ? PaperStripWidth(m_pView->GetPaperWidthMm(), m_nPixelsPerMm)
                       : m_pView->GetWindow()->GetClientSize().cx;
+}
+
+int CLongTermRenderer::PaperStripWidth(double dPageWidthMm, int nPixelsPerMm) {
+    return static_cast<int>((dPageWidthMm - CStripLayout::TIME_COLUMN_MM) * nPixelsPerMm);
+}
+
+// A page breaks between two rows, so that no row's lower channel runs on at the top of the next page.
+SRowBreaks CLongTermRenderer::GetPaperRowBreaks() const {
+    if (m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)
+        return {};
+    return {.nFirst = 0, .nPitch = Layout(true).m_nRowHeight};
+}
+
+double CLongTermRenderer::PaperWidthUsedMm(const MferAttributes& frameAttr, double dPageWidthMm) const {
+    const CStripLayout layout(frameAttr, STANDARD_PIXELS_PER_MM, PaperStripWidth(dPageWidthMm, STANDARD_PIXELS_PER_MM));
+    return static_cast<double>(layout.TimeColumnWidth() + layout.m_nWidth) / STANDARD_PIXELS_PER_MM;
 }
 
 CStripLayout CLongTermRenderer::Layout(bool bOnPaper) const {
@@ -111,8 +128,10 @@ void CLongTermRenderer::Draw(CDC* pDC) {
     DrawRowBands(pDC, layout);
     DrawTraces(pDC, layout);
     DrawEventMarks(pDC, layout);
-    // The width leaves out the time column.
-    m_rcExtent = CRect(0, 0, layout.m_nWidth, layout.Height());
+    // On screen the width leaves out the time column; on paper a page must hold it too, or the
+    // rows' ends would be cut off.
+    const int nWidth = pDC->IsPrinting() ? m_ptOrigin.x + layout.m_nWidth : layout.m_nWidth;
+    m_rcExtent = CRect(0, 0, nWidth, layout.Height());
     m_nShownChannels = layout.m_nChannels;
 }
 

@@ -21,6 +21,8 @@ public:
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
+    double PaperWidthUsedMm(const MferAttributes& frameAttr, double dPageWidthMm) const override;
+    SRowBreaks GetPaperRowBreaks() const override;
 
     void OnMouseMove(unsigned nFlags, int x, int y);
     void OnLButtonDown(unsigned nFlags, int x, int y);
@@ -38,6 +40,8 @@ private:
     // The strip as the window shows it, or as a page of paper holds it.
     CStripLayout Layout(bool bOnPaper = false) const;
     int ClientWidth(bool bOnPaper = false) const;
+    // The width a page leaves for the strip beside its time column.
+    static int PaperStripWidth(double dPageWidthMm, int nPixelsPerMm);
     void DrawTimeColumn(CDC* pDC, const CStripLayout& layout) const;
     std::optional<int64_t> StartSecondOfDay() const;
     void DrawRowBands(CDC* pDC, const CStripLayout& layout) const;
