@@ -8,12 +8,8 @@ CCliDocument::CCliDocument() : m_prompt("zelvo-cli") {
 }
 
 int CCliDocument::Open(const std::string& strPath) {
-    return OpenInto(m_doc, strPath);
-}
-
-int CCliDocument::OpenInto(CZelvoDoc& doc, const std::string& strPath) {
     const auto pProgress = CStderrProgress::ForTerminal(strPath);
-    if (doc.OnOpenDocument(strPath, pProgress.get()))
+    if (m_doc.OnOpenDocument(strPath, pProgress.get()))
         return CLI_EXIT_OK;
-    return doc.GetOpenError() == CZelvoDoc::OpenError::Read ? CLI_EXIT_USAGE : CLI_EXIT_NOT_DECODED;
+    return m_doc.GetOpenError() == CZelvoDoc::OpenError::Read ? CLI_EXIT_USAGE : CLI_EXIT_NOT_DECODED;
 }

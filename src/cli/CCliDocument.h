@@ -10,10 +10,9 @@ class CCliDocument {
 public:
     CCliDocument();
 
-    // The exit status a failure leads to, or CLI_EXIT_OK when the file decoded.
+    // The exit status a failure leads to, or CLI_EXIT_OK when the file decoded; the prompt has
+    // told why a file did not open. Progress shows on a terminal for a long open.
     int Open(const std::string& strPath);
-    // The same for any document; its prompt has told why a file did not open.
-    static int OpenInto(CZelvoDoc& doc, const std::string& strPath);
     const CZelvoDoc& Doc() const { return m_doc; }
     CZelvoDoc& Doc() { return m_doc; }
 

@@ -6,8 +6,6 @@
 #include "cli/CCommandLine.h"
 #include "cli/CJsonWriter.h"
 #include "mfer/MferEventLabels.h"
-#include "mfer/MferLeadNames.h"
-#include "mfer/MferVocabulary.h"
 
 #include <iomanip>
 #include <iostream>
@@ -23,31 +21,18 @@ int CountEvents(const MferAttributes& attr) {
     return nCount;
 }
 
-// The samples a channel's array holds: its sequences times its block length once decoded.
-long long SampleCount(const CZelvoDoc& doc, int nFrame, int nChannel) {
-    const MferAttributes* pAttr = doc.GetFrameChannelAttributes(nFrame, nChannel);
-    if (!pAttr || !doc.GetFrameSamples(nFrame, 0, static_cast<int16_t>(nChannel)))
-        return 0;
-    return static_cast<long long>(MferSampleCount(*pAttr));
-}
-
-std::string ChannelLabel(const MferAttributes& attr, int nChannel) {
-    const char* pszName = GetMferLeadName(attr.m_wLeadCode);
-    return pszName ? pszName : "CH:" + std::to_string(nChannel);
-}
-
 } // namespace
 
 int CInfoCommand::Run(const std::vector<std::string>& args) {
     if (CCommandLine::AsksForHelp(args)) {
-        std::cout << "usage: zelvo-cli info FILE [--json]\n";
+        std::cout << "usage: zelvo-cli " << SYNOPSIS << '\n';
         return CLI_EXIT_OK;
     }
     CCommandLine line;
     std::string strError;
     if (!line.Parse(args, {"--json"}, {}, strError) || line.Positional().size() != 1) {
         std::cerr << "zelvo-cli: " << (strError.empty() ? "info takes one file" : strError) << '\n'
-                  << "usage: zelvo-cli info FILE [--json]\n";
+                  << "usage: zelvo-cli " << SYNOPSIS << '\n';
         return CLI_EXIT_USAGE;
     }
     CCliDocument document;
@@ -87,9 +72,9 @@ void CInfoCommand::PrintChannelsText(const CZelvoDoc& doc, int nFrame, std::ostr
         if (!pAttr)
             continue;
         out << "  " << std::right << std::setw(7) << c << std::setw(6) << pAttr->m_wLeadCode << "  "
-            << std::left << std::setw(6) << ChannelLabel(*pAttr, c) << std::right << std::setw(14)
+            << std::left << std::setw(6) << doc.GetFrameChannelLabel(nFrame, c) << std::right << std::setw(14)
             << pAttr->m_nSamplingInterval << std::setw(16) << pAttr->m_nResolution << std::setw(9)
-            << SampleCount(doc, nFrame, c) << '\n';
+            << static_cast<long long>(doc.GetFrameSampleCount(nFrame, c)) << '\n';
     }
 }
 
@@ -188,7 +173,7 @@ void CInfoCommand::WriteChannelJson(const CZelvoDoc& doc, int nFrame, int nChann
         {"resolution", attr.m_nResolution},
         {"blockLength", attr.m_nBlockLength},
         {"sequences", attr.m_nSequences},
-        {"samples", SampleCount(doc, nFrame, nChannel)},
+        {"samples", static_cast<long long>(doc.GetFrameSampleCount(nFrame, nChannel))},
         {"encoding", attr.m_byEncoding},
         {"offset", attr.m_nOffset},
         {"nullValue", attr.m_nNullValue},
@@ -199,7 +184,7 @@ void CInfoCommand::WriteChannelJson(const CZelvoDoc& doc, int nFrame, int nChann
         json.Int(value);
     }
     json.Key("label");
-    json.String(ChannelLabel(attr, nChannel));
+    json.String(doc.GetFrameChannelLabel(nFrame, nChannel));
     for (const auto& [key, value] : details) {
         json.Key(key);
         json.Int(value);

@@ -12,6 +12,7 @@ struct MferAttributes;
 class CInfoCommand {
 public:
     static int Run(const std::vector<std::string>& args);
+    static constexpr const char* SYNOPSIS = "info FILE [--json]";
 
 private:
     static void PrintText(const CZelvoDoc& doc, std::ostream& out);

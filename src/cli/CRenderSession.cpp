@@ -1,7 +1,6 @@
 #include "cli/CRenderSession.h"
 
 #include "app/CHeadlessDetailWindow.h"
-#include "cli/CCliDocument.h"
 #include "cli/CCommandLine.h"
 #include "cli/CJsonWriter.h"
 #include "displays/longterm/CDetailEventScript.h"
@@ -34,11 +33,11 @@ CRenderSession::CRenderSession(const CRenderOptions& options)
 }
 
 int CRenderSession::Open() {
-    m_doc.SetPrompt(&m_prompt);
-    if (const int nStatus = CCliDocument::OpenInto(m_doc, m_options.strFile); nStatus != CLI_EXIT_OK)
+    if (const int nStatus = m_document.Open(m_options.strFile); nStatus != CLI_EXIT_OK)
         return nStatus;
-    m_pView = std::make_unique<CZelvoView>(m_doc, m_window, m_profile);
-    m_doc.SetPrompt(&m_window);
+    m_pView = std::make_unique<CZelvoView>(m_document.Doc(), m_window, m_profile);
+    // Once open, the document's messages go where the view's do.
+    m_document.Doc().SetPrompt(&m_window);
     m_window.SetPaintHandler([this](CDC& dc) { m_pView->OnDraw(&dc); });
     m_pView->SetDetailWindowRunner([this](CDetailWaveWnd& wnd) { return RunDetailWindow(wnd); });
     m_pView->OnInitialUpdate();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "doc/CZelvoDoc.h"
+#include "cli/CCliDocument.h"
 #include "cli/CRenderOptions.h"
-#include "cli/CStderrPrompt.h"
 #include "displays/ecg12/CEcg12Renderer.h"
 #include "platform/CHeadlessViewWindow.h"
 #include "platform/CMemoryProfile.h"
@@ -62,8 +61,7 @@ private:
     void WriteDetailReport(CJsonWriter& json) const;
 
     const CRenderOptions& m_options;
-    CStderrPrompt m_prompt{"zelvo-cli"};
-    CZelvoDoc m_doc;
+    CCliDocument m_document;
     CHeadlessViewWindow m_window;
     CMemoryProfile m_profile;
     std::unique_ptr<CZelvoView> m_pView;

@@ -2,7 +2,6 @@
 
 #include "cli/CCliDocument.h"
 #include "cli/CCommandLine.h"
-#include "mfer/MferVocabulary.h"
 
 #include <algorithm>
 #include <iostream>
@@ -10,11 +9,8 @@
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: zelvo-cli samples FILE [--frame F] [--channel C[,C...]] [--from N] [--count M]\n";
-
 int UsageError(const std::string& strError) {
-    std::cerr << "zelvo-cli: " << strError << '\n' << USAGE;
+    std::cerr << "zelvo-cli: " << strError << "\nusage: zelvo-cli " << CSamplesCommand::SYNOPSIS << '\n';
     return CLI_EXIT_USAGE;
 }
 
@@ -49,7 +45,7 @@ bool CSamplesCommand::ParseChannels(const std::string& text, int nChannels, std:
 
 int CSamplesCommand::Run(const std::vector<std::string>& args) {
     if (CCommandLine::AsksForHelp(args)) {
-        std::cout << USAGE;
+        std::cout << "usage: zelvo-cli " << SYNOPSIS << '\n';
         return CLI_EXIT_OK;
     }
     CCommandLine line;
@@ -85,10 +81,8 @@ int CSamplesCommand::Run(const std::vector<std::string>& args) {
     std::vector<ChannelColumn> columns;
     long long nLongest = 0;
     for (const int c : channels) {
-        const MferAttributes* pAttr = doc.GetFrameChannelAttributes(f, c);
-        const int16_t* pSamples = doc.GetFrameSamples(f, 0, static_cast<int16_t>(c));
-        const long long nSamples = pSamples && pAttr ? static_cast<long long>(MferSampleCount(*pAttr)) : 0;
-        columns.push_back({c, pSamples, nSamples});
+        const long long nSamples = doc.GetFrameSampleCount(f, c);
+        columns.push_back({c, doc.GetFrameSamples(f, 0, static_cast<int16_t>(c)), nSamples});
         nLongest = std::max(nLongest, nSamples);
     }
 

@@ -1,6 +1,7 @@
 #include "doc/CZelvoDoc.h"
 
 #include "mfer/MferLeadNames.h"
+#include "mfer/MferVocabulary.h"
 #include "platform/IUserPrompt.h"
 #include "res/CStringTable.h"
 
@@ -126,6 +127,13 @@ std::string CZelvoDoc::GetChannelLabel(int nChannel) const {
 
 std::string CZelvoDoc::GetFrameChannelLabel(int nFrame, int nChannel) const {
     return ChannelLabel(GetFrameChannelAttributes(nFrame, nChannel), nChannel);
+}
+
+int64_t CZelvoDoc::GetFrameSampleCount(int nFrame, int nChannel) const {
+    const MferAttributes* pAttr = GetFrameChannelAttributes(nFrame, nChannel);
+    if (pAttr == nullptr || GetFrameSamples(nFrame, 0, static_cast<int16_t>(nChannel)) == nullptr)
+        return 0;
+    return MferSampleCount(*pAttr);
 }
 
 std::string CZelvoDoc::ChannelLabel(const MferAttributes* pAttr, int nChannel) {

@@ -65,6 +65,8 @@ public:
     const CSampleSummary& GetSampleSummary(const int16_t* pSamples, int64_t nCount, CNullSample null) const;
     std::string GetChannelLabel(int nChannel) const;
     std::string GetFrameChannelLabel(int nFrame, int nChannel) const;
+    // The samples a channel's decoded array holds: 0 when the channel has none.
+    int64_t GetFrameSampleCount(int nFrame, int nChannel) const;
 
 private:
     static std::string ChannelLabel(const MferAttributes* pAttr, int nChannel);
