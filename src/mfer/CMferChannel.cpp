@@ -135,7 +135,7 @@ void CMferChannel::KeepDecodedSequences(int64_t nDecoded) {
 }
 
 int16_t* CMferChannel::TakeSamples(int64_t nCount) {
-    int16_t* pOut = m_samples.As<int16_t>() + m_nWritten;
+    int16_t* pOut = NextSamples();
     m_nWritten += nCount;
     return pOut;
 }

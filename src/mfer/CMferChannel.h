@@ -32,6 +32,8 @@ public:
     // Room left in the sample array, for callers that decode whole runs of blocks at once.
     int64_t GetFreeSamples() const { return m_nCapacity - m_nWritten; }
     int16_t* TakeSamples(int64_t nCount);
+    // Where the next samples go.
+    int16_t* NextSamples() const { return m_samples.As<int16_t>() + m_nWritten; }
     // Bytes of the sample array that could not be had, or 0.
     uint64_t GetMissingBytes() const { return m_nMissingBytes; }
 

@@ -194,6 +194,7 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
     bool bSingleSamples = true;
     for (int c = 0; c < nChannels; ++c)
         bSingleSamples = bSingleSamples && m_apChannels[c]->GetAttributes()->m_nBlockLength == 1;
+    const CPagePrefault prefault(ArraysFilledBy(nRounds));
     // A piece at a time, so the pace can give back the pages behind and the caller can follow
     // and stop the decode.
     const int64_t nPieceRounds = std::max<int64_t>(1, PIECE_BYTES / nRoundBytes);
@@ -213,6 +214,15 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
         nDone += nPiece;
     }
     return nDone;
+}
+
+std::vector<CPagePrefault::Area> CMferFrame::ArraysFilledBy(int64_t nRounds) const {
+    std::vector<CPagePrefault::Area> areas;
+    for (int c = 0; c < m_attr.m_nChannels; ++c) {
+        const int64_t nSamples = nRounds * m_apChannels[c]->GetAttributes()->m_nBlockLength;
+        areas.push_back({m_apChannels[c]->NextSamples(), static_cast<size_t>(nSamples) * sizeof(int16_t)});
+    }
+    return areas;
 }
 
 uint64_t CMferFrame::GetMissingBytes() const {

@@ -3,6 +3,7 @@
 #include "mfer/CMferChannel.h"
 #include "mfer/CMferDecodePace.h"
 #include "mfer/CMferTagReader.h"
+#include "mfer/CPagePrefault.h"
 #include "mfer/CZeroedBlock.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Why an image could not be decoded; the file object turns it into a message with the offset.
 enum class MferDecodeFailure {
@@ -49,6 +51,8 @@ private:
     int64_t ParseChannelBlock(const uint8_t* p);
     void GiveChannelsFrameAttributes();
     int64_t DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataEnd, int64_t nRounds);
+    // The parts of the channels' arrays that the next nRounds rounds fill.
+    std::vector<CPagePrefault::Area> ArraysFilledBy(int64_t nRounds) const;
     void StretchToLongestChannel();
     const CMferChannel* Channel(int nChannel) const;
 

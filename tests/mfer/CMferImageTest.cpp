@@ -143,4 +143,47 @@ TEST(DecodeObserverTest, StopsTheDecodeWhenAsked) {
     EXPECT_EQ(observer.adone.size(), 2u);
 }
 
+
+struct LongLayout {
+    const char* m_pszName;
+    std::vector<int> blockLengths;
+    bool bLittleEndian;
+};
+
+class LongRecordingTest : public testing::TestWithParam<LongLayout> {};
+
+// About ten megabytes of samples, so that the arrays' fresh pages are brought in beside the
+// decoding: every sample still comes out as written, in either byte order and any block length.
+TEST_P(LongRecordingTest, DecodesEverySampleAsWritten) {
+    const LongLayout& layout = GetParam();
+    int nRoundSamples = 0;
+    for (const int nBlockLength : layout.blockLengths)
+        nRoundSamples += nBlockLength;
+    const int nSequences = (5 << 20) / nRoundSamples;
+    std::vector<std::vector<int16_t>> channels(layout.blockLengths.size());
+    std::vector<const std::vector<int16_t>*> pointers;
+    CMferWriter w;
+    w.ByteOrder(layout.bLittleEndian).Channels(static_cast<uint32_t>(channels.size())).Sequences(nSequences);
+    for (size_t c = 0; c < channels.size(); ++c) {
+        channels[c].resize(static_cast<size_t>(nSequences) * layout.blockLengths[c]);
+        for (size_t i = 0; i < channels[c].size(); ++i)
+            channels[c][i] = static_cast<int16_t>(i * 7 + c * 1000 + 1);
+        pointers.push_back(&channels[c]);
+        w.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& b) { b.BlockLength(layout.blockLengths[c]); });
+    }
+    w.Waveform16Interleaved(pointers, layout.blockLengths).EndMark();
+    CMferFile file;
+    file.Load(MapBytes(w.Bytes()));
+    ASSERT_EQ(file.Decode(), 1);
+    for (size_t c = 0; c < channels.size(); ++c)
+        EXPECT_TRUE(ChannelSamples(file, 0, static_cast<int>(c)) == channels[c]) << "channel " << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LongRecordingTest,
+    testing::Values(LongLayout{"TwelveSingleSamplesBigEndian", std::vector<int>(12, 1), false},
+                    LongLayout{"TwoSingleSamplesLittleEndian", {1, 1}, true},
+                    LongLayout{"MixedBlockLengthsBigEndian", {500, 125, 250}, false}),
+    TestCaseName());
+
 } // namespace
