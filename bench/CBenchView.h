@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displays/CDisplaySet.h"
 #include "doc/CZelvoDoc.h"
 #include "platform/CHeadlessViewWindow.h"
 #include "platform/CMemoryProfile.h"
@@ -32,6 +33,7 @@ private:
 
     CZelvoDoc m_doc;
     CHeadlessViewWindow m_window;
+    CDisplaySet m_displays{m_window};
     CMemoryProfile m_profile;
     std::unique_ptr<CZelvoView> m_pView;
     bool m_bOpen = false;

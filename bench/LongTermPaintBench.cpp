@@ -1,6 +1,7 @@
 // Painting the long-term strip and the detail window of a 24-hour two-channel Holter recording at
 // 250 Hz with an event on every beat (100,000 events), into a 1920x1080 client.
 #include "app/CHeadlessDetailWindow.h"
+#include "displays/CDisplaySet.h"
 #include "doc/CZelvoDoc.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CLongTermRenderer.h"
@@ -69,7 +70,7 @@ struct SOpenHolter {
     SOpenHolter() : strPath(WriteHolter()), window(CLIENT) {
         doc.OnOpenDocument(strPath);
         std::filesystem::remove(strPath);
-        pView = std::make_unique<CZelvoView>(doc, window, profile);
+        pView = std::make_unique<CZelvoView>(doc, window, profile, displays);
         window.SetPaintHandler([this](CDC& dc) { pView->OnDraw(&dc); });
         pView->OnInitialUpdate();
         window.RedrawNow();
@@ -77,6 +78,7 @@ struct SOpenHolter {
     std::string strPath;
     CZelvoDoc doc;
     CHeadlessViewWindow window;
+    CDisplaySet displays{window};
     CMemoryProfile profile;
     std::unique_ptr<CZelvoView> pView;
 };

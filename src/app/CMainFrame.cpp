@@ -61,7 +61,8 @@ CMainFrame::CMainFrame(CZelvoDoc& doc, CSettingsProfile& profile)
       m_dialogHost(*m_pViewWidget, m_items, m_printing), m_recentFiles(profile.GetSettings()) {
     setObjectName(QStringLiteral("CMainFrame"));
     setCentralWidget(m_pViewWidget);
-    m_pView = std::make_unique<CZelvoView>(m_doc, *m_pViewWidget, m_profile);
+    m_pDisplays = std::make_unique<CDisplaySet>(*m_pViewWidget);
+    m_pView = std::make_unique<CZelvoView>(m_doc, *m_pViewWidget, m_profile, *m_pDisplays);
     m_pView->SetDialogHost(&m_dialogHost);
     m_pView->SetDetailWindowRunner(
         [this](CDetailWaveWnd& wnd) { return CDetailWaveDialog::RunModal(wnd, this); });

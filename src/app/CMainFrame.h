@@ -5,6 +5,7 @@
 #include "app/CPrintController.h"
 #include "app/CRecentFileList.h"
 #include "app/CViewDialogHost.h"
+#include "displays/CDisplaySet.h"
 #include "view/CCmdUI.h"
 
 #include <QMainWindow>
@@ -81,6 +82,7 @@ private:
     CZelvoDoc& m_doc;
     CSettingsProfile& m_profile;
     CZelvoViewWidget* m_pViewWidget;
+    std::unique_ptr<CDisplaySet> m_pDisplays;
     std::unique_ptr<CZelvoView> m_pView;
     COleItemList m_items;
     CPrintController m_printing;

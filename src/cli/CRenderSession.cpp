@@ -35,7 +35,7 @@ CRenderSession::CRenderSession(const CRenderOptions& options)
 int CRenderSession::Open() {
     if (const int nStatus = m_document.Open(m_options.strFile); nStatus != CLI_EXIT_OK)
         return nStatus;
-    m_pView = std::make_unique<CZelvoView>(m_document.Doc(), m_window, m_profile);
+    m_pView = std::make_unique<CZelvoView>(m_document.Doc(), m_window, m_profile, m_displays);
     // Once open, the document's messages go where the view's do.
     m_document.Doc().SetPrompt(&m_window);
     m_window.SetPaintHandler([this](CDC& dc) { m_pView->OnDraw(&dc); });
@@ -122,7 +122,7 @@ bool CRenderSession::SendMouse(const std::string& strScript, std::string& strErr
         }
         m_window.UpdateWindow();
     }
-    m_measureLabel = m_pView->GetEcg12Renderer()->GetShownLabel();
+    m_measureLabel = m_displays.Ecg12().GetShownLabel();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/CCliDocument.h"
 #include "cli/CRenderOptions.h"
+#include "displays/CDisplaySet.h"
 #include "displays/ecg12/CEcg12Renderer.h"
 #include "platform/CHeadlessViewWindow.h"
 #include "platform/CMemoryProfile.h"
@@ -63,6 +64,7 @@ private:
     const CRenderOptions& m_options;
     CCliDocument m_document;
     CHeadlessViewWindow m_window;
+    CDisplaySet m_displays{m_window};
     CMemoryProfile m_profile;
     std::unique_ptr<CZelvoView> m_pView;
     int m_nPagesNeeded = 0;

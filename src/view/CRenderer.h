@@ -4,7 +4,7 @@
 #include "view/CPrintPageLayout.h"
 
 class CDC;
-class CZelvoView;
+class IDisplayHost;
 struct MferAttributes;
 
 // The scale a display prints at, as the page's identification band states it.
@@ -15,13 +15,13 @@ struct SPaperScale {
     bool bMicrovoltsPerMm = false;
 };
 
-// What the view asks of every display: remember the view, the scale and the frame for the next
-// draw or mouse call, draw, and tell how far the drawing reaches.
+// What the view asks of every display: remember the host, the scale and the frame for the next
+// draw or mouse call, draw, tell how far the drawing reaches and answer the mouse.
 class CRenderer {
 public:
     virtual ~CRenderer() = default;
     // pFrameAttr is null when no recording is loaded.
-    virtual void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) = 0;
+    virtual void Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) = 0;
     virtual void Draw(CDC* pDC) = 0;
     // How many logical units of the last drawing make one millimetre on paper: the printer maps
     // them onto true millimetres, so the display prints at its stated speed and gain.
@@ -34,6 +34,16 @@ public:
     virtual double PaperWidthUsedMm(const MferAttributes& /*frameAttr*/, double dPageWidthMm) const {
         return dPageWidthMm;
     }
+
+    // Mouse handlers, in window coordinates; each returns the measurement step (0 none, 1 first
+    // point fixed, 2 both fixed). A display without a measurement ignores the mouse.
+    virtual int OnMouseMove(unsigned /*nFlags*/, int /*x*/, int /*y*/) { return 0; }
+    virtual int OnLButtonDown(unsigned /*nFlags*/, int /*x*/, int /*y*/) { return 0; }
+    virtual int OnLButtonUp(unsigned /*nFlags*/, int /*x*/, int /*y*/) { return 0; }
+    // Removes an inverted measurement cursor from the window, if one is shown.
+    virtual void EraseCursor() {}
+    // Forgets the measurement; returns the step after it (0).
+    virtual int ResetMeasure() { return 0; }
 
     CRect m_rcExtent;
     // How many of the frame's channels the last draw's display includes, shown on screen or

@@ -1,12 +1,6 @@
 #include "view/CZelvoView.h"
 
 #include "doc/CZelvoDoc.h"
-#include "displays/bp/CBloodPressureRenderer.h"
-#include "displays/ecg12/CEcg12Renderer.h"
-#include "displays/eeg/CEegRenderer.h"
-#include "displays/general/CType30Renderer.h"
-#include "displays/general/CUniversalRenderer.h"
-#include "displays/longterm/CLongTermRenderer.h"
 #include "platform/CDC.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
@@ -19,6 +13,7 @@
 #include "view/CPrintBand.h"
 #include "view/CRenderer.h"
 #include "view/DecodedFrame.h"
+#include "view/IDisplaySet.h"
 #include "view/IViewDialogHost.h"
 
 #include <algorithm>
@@ -56,12 +51,8 @@ std::string FormatText(std::string strText, int nFirst, int nSecond) {
 
 } // namespace
 
-CZelvoView::CZelvoView(CZelvoDoc& doc, IViewWindow& window, IProfile& profile)
-    : m_doc(doc), m_window(window), m_profile(profile), m_pEcg12(std::make_unique<CEcg12Renderer>()),
-      m_pLongTerm(std::make_unique<CLongTermRenderer>()), m_pEeg(std::make_unique<CEegRenderer>(window)),
-      m_pBloodPressure(std::make_unique<CBloodPressureRenderer>()),
-      m_pUniversal(std::make_unique<CUniversalRenderer>()), m_pType30(std::make_unique<CType30Renderer>()),
-      m_nScreenDpi(ScreenLogicalDpi()) {}
+CZelvoView::CZelvoView(CZelvoDoc& doc, IViewWindow& window, IProfile& profile, IDisplaySet& displays)
+    : m_doc(doc), m_window(window), m_profile(profile), m_displays(displays), m_nScreenDpi(ScreenLogicalDpi()) {}
 
 CZelvoView::~CZelvoView() = default;
 
@@ -89,6 +80,14 @@ std::string CZelvoView::GetChannelLabel(int nChannel) const {
     return m_doc.GetFrameChannelLabel(m_nFrame, nChannel);
 }
 
+const int16_t* CZelvoView::GetFrameSamples(int nFrame, int nChannel) const {
+    return m_doc.GetFrameSamples(nFrame, 0, static_cast<int16_t>(nChannel));
+}
+
+const CSampleSummary& CZelvoView::GetSampleSummary(const int16_t* pSamples, int64_t nCount, CNullSample null) const {
+    return m_doc.GetSampleSummary(pSamples, nCount, null);
+}
+
 int CZelvoView::GetCategory() const {
     if (m_settings.m_bUniversal)
         return CATEGORY_UNIVERSAL;
@@ -108,21 +107,8 @@ int CZelvoView::GetCategory() const {
     }
 }
 
-CRenderer* CZelvoView::RendererOf(int nCategory) const {
-    switch (nCategory) {
-    case CATEGORY_ECG12:
-        return m_pEcg12.get();
-    case CATEGORY_LONG_TERM:
-        return m_pLongTerm.get();
-    case CATEGORY_EEG:
-        return m_pEeg.get();
-    case CATEGORY_BLOOD_PRESSURE:
-        return m_pBloodPressure.get();
-    case CATEGORY_TYPE30:
-        return m_pType30.get();
-    default:
-        return m_pUniversal.get();
-    }
+CRenderer& CZelvoView::Sheet() const {
+    return m_displays.RendererOf(CATEGORY_ECG12);
 }
 
 // ---- First update --------------------------------------------------------------------------
@@ -138,7 +124,7 @@ void CZelvoView::OnInitialUpdate() {
 }
 
 void CZelvoView::ApplyFileDefaults() {
-    m_nMeasureState = m_pEcg12->ResetMeasure();
+    m_nMeasureState = Sheet().ResetMeasure();
     m_settings.m_nTimeScale = STANDARD_TIME_SCALE;
     m_settings.m_bUniversal = 0;
     m_nCategory = GetCategory();
@@ -220,10 +206,10 @@ void CZelvoView::DrawCategory(CDC* pDC) {
         m_nPixelsPerMm = DevicePixels(LONG_TERM_PIXELS_PER_MM);
     else if (m_nCategory == CATEGORY_UNIVERSAL)
         m_settings.m_bUniversal = 1;
-    CRenderer* pRenderer = RendererOf(m_nCategory);
-    pRenderer->Setup(this, m_nPixelsPerMm, FrameAttributes());
-    pRenderer->Draw(pDC);
-    m_rcExtent = pRenderer->m_rcExtent;
+    CRenderer& renderer = m_displays.RendererOf(m_nCategory);
+    renderer.Setup(this, m_nPixelsPerMm, FrameAttributes());
+    renderer.Draw(pDC);
+    m_rcExtent = renderer.m_rcExtent;
 }
 
 void CZelvoView::SetScrollSizesForCategory(CSize sizeClient) {
@@ -239,22 +225,24 @@ void CZelvoView::SetScrollSizesForCategory(CSize sizeClient) {
 }
 
 void CZelvoView::DrawEcgDisplay(CDC* pDC) {
-    m_pEcg12->Setup(this, m_nPixelsPerMm, FrameAttributes());
-    m_pEcg12->Draw(pDC);
-    m_pBloodPressure->m_rcExtent = m_pEcg12->m_rcExtent;
-    m_pBloodPressure->m_nShownChannels = m_pEcg12->m_nShownChannels;
+    CRenderer& sheet = Sheet();
+    sheet.Setup(this, m_nPixelsPerMm, FrameAttributes());
+    sheet.Draw(pDC);
+    CRenderer& bloodPressure = m_displays.RendererOf(CATEGORY_BLOOD_PRESSURE);
+    bloodPressure.m_rcExtent = sheet.m_rcExtent;
+    bloodPressure.m_nShownChannels = sheet.m_nShownChannels;
 }
 
 // ---- Printing --------------------------------------------------------------------------------
 
 bool CZelvoView::OnPreparePrinting(CPrintInfo* pInfo) {
-    m_pEcg12->EraseCursor();
-    m_nMeasureState = m_pEcg12->ResetMeasure();
+    Sheet().EraseCursor();
+    m_nMeasureState = Sheet().ResetMeasure();
     pInfo->SetMaxPage(PRINT_JOB_MAX_PAGE);
     m_bPrintJob = true;
     m_pPrintLayout.reset();
     m_rcScreenAtPrint = CRect(m_window.GetScrollPosition(), m_window.GetClientSize());
-    m_dScreenUnitsPerMm = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperUnitsPerMm() : 1.0;
+    m_dScreenUnitsPerMm = m_doc.IsLoaded() ? m_displays.RendererOf(m_nCategory).GetPaperUnitsPerMm() : 1.0;
     const bool bAccepted = m_pDialogHost == nullptr || m_pDialogHost->RunPrintDialog(*pInfo);
     if (!bAccepted)
         m_bPrintJob = false;
@@ -282,8 +270,8 @@ CSize CZelvoView::GetDocExtent(CDC* pDC) {
 void CZelvoView::MeasurePrintJob(CDC* pDC, CPrintInfo* pInfo) {
     m_dPaperWidthMm = CPrintPageLayout::DrawingWidthMm(pInfo->m_rectDraw, pDC->GetDeviceCaps(LOGPIXELSX));
     const CSize sizeExtent = GetDocExtent(pDC);
-    const double dUnitsPerMm = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperUnitsPerMm() : 1.0;
-    const SRowBreaks breaks = m_doc.IsLoaded() ? RendererOf(m_nCategory)->GetPaperRowBreaks() : SRowBreaks{};
+    const double dUnitsPerMm = m_doc.IsLoaded() ? m_displays.RendererOf(m_nCategory).GetPaperUnitsPerMm() : 1.0;
+    const SRowBreaks breaks = m_doc.IsLoaded() ? m_displays.RendererOf(m_nCategory).GetPaperRowBreaks() : SRowBreaks{};
     m_pPrintLayout = std::make_unique<CPrintPageLayout>(pInfo->m_rectDraw, pDC->GetDeviceCaps(LOGPIXELSX),
                                                         dUnitsPerMm, sizeExtent, breaks);
     pInfo->SetMaxPage(m_pPrintLayout->GetPageCount());
@@ -342,14 +330,14 @@ bool CZelvoView::FillsPortraitPaperBetter(double dPortraitWidthMm, double dLands
     const MferAttributes* pFrame = FrameAttributes();
     if (!m_doc.IsLoaded() || pFrame == nullptr || dPortraitWidthMm <= 0 || dLandscapeWidthMm <= 0)
         return false;
-    const CRenderer& renderer = *RendererOf(GetCategory());
+    const CRenderer& renderer = m_displays.RendererOf(GetCategory());
     const double dPortraitUsed = renderer.PaperWidthUsedMm(*pFrame, dPortraitWidthMm);
     const double dLandscapeUsed = renderer.PaperWidthUsedMm(*pFrame, dLandscapeWidthMm);
     return dPortraitUsed <= dPortraitWidthMm && dPortraitUsed / dPortraitWidthMm > dLandscapeUsed / dLandscapeWidthMm;
 }
 
 SPaperScale CZelvoView::GetPaperScale() const {
-    return RendererOf(m_nCategory)->GetPaperScale();
+    return m_displays.RendererOf(m_nCategory).GetPaperScale();
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -457,7 +445,7 @@ int CZelvoView::GetFrameCount() const {
 void CZelvoView::SetFrame(int nFrame) {
     if (nFrame < 0 || nFrame >= GetFrameCount() || nFrame == m_nFrame)
         return;
-    m_pEcg12->EraseCursor();
+    Sheet().EraseCursor();
     m_nFrame = nFrame;
     // Frames may hold different kinds of recording: each opens as a file of its kind would.
     ApplyFileDefaults();
@@ -482,11 +470,10 @@ std::string CZelvoView::FrameText() const {
 
 std::string CZelvoView::HiddenChannelsText() const {
     const MferAttributes* pFrame = FrameAttributes();
-    CRenderer* pRenderer = RendererOf(m_nCategory);
-    if (pFrame == nullptr || pRenderer == nullptr)
+    if (pFrame == nullptr)
         return {};
     const int nChannels = std::clamp(pFrame->m_nChannels, 0, MFER_MAX_CHANNELS);
-    const int nHidden = nChannels - std::min(nChannels, pRenderer->m_nShownChannels);
+    const int nHidden = nChannels - std::min(nChannels, m_displays.RendererOf(m_nCategory).m_nShownChannels);
     if (nHidden <= 0)
         return {};
     // The blood-pressure layouts pick channels, so its full layout shows them all; elsewhere the
@@ -516,9 +503,9 @@ void CZelvoView::OnToggleEcgView() {
 void CZelvoView::SetMouseMode(int nMode, bool bHideCursor) {
     if (bHideCursor)
         m_window.SetCursor(ECursor::None);
-    m_pEcg12->EraseCursor();
+    Sheet().EraseCursor();
     m_settings.m_nMouseMode = nMode;
-    m_nMeasureState = m_pEcg12->ResetMeasure();
+    m_nMeasureState = Sheet().ResetMeasure();
     RedrawNow();
 }
 
@@ -526,7 +513,7 @@ void CZelvoView::OnStandardScale() {
     // A shown measurement keeps the scale its numbers were taken at.
     if (m_nMeasureState > 0)
         return;
-    m_pEcg12->EraseCursor();
+    Sheet().EraseCursor();
     m_settings.m_nTimeScale = STANDARD_TIME_SCALE;
     RedrawNow();
 }
@@ -535,14 +522,14 @@ void CZelvoView::OnZoom(int nStep) {
     const int32_t nScale = m_settings.m_nTimeScale + nStep;
     if (nScale < MIN_TIME_SCALE || nScale > MAX_TIME_SCALE)
         return;
-    m_pEcg12->EraseCursor();
+    Sheet().EraseCursor();
     m_settings.m_nTimeScale = nScale;
     RedrawNow();
 }
 
 void CZelvoView::OnRemeasure() {
-    m_pEcg12->EraseCursor();
-    m_nMeasureState = m_pEcg12->ResetMeasure();
+    Sheet().EraseCursor();
+    m_nMeasureState = Sheet().ResetMeasure();
     RedrawNow();
 }
 
@@ -684,18 +671,17 @@ void CZelvoView::ApplyLayoutRule(int nId) {
 
 void CZelvoView::SetupMouseRenderers() {
     const MferAttributes* pFrame = FrameAttributes();
-    m_pLongTerm->Setup(this, m_nPixelsPerMm, pFrame);
-    m_pEcg12->Setup(this, m_nPixelsPerMm, pFrame);
-    m_pUniversal->Setup(this, m_nPixelsPerMm, pFrame);
+    for (const int nCategory : {CATEGORY_LONG_TERM, CATEGORY_ECG12, CATEGORY_UNIVERSAL})
+        m_displays.RendererOf(nCategory).Setup(this, m_nPixelsPerMm, pFrame);
 }
 
 void CZelvoView::OnMouseMove(unsigned nFlags, CPoint point) {
     SetupMouseRenderers();
     m_nCategory = GetCategory();
     if (m_nCategory == CATEGORY_LONG_TERM)
-        m_pLongTerm->OnMouseMove(nFlags, point.x, point.y);
+        m_displays.RendererOf(CATEGORY_LONG_TERM).OnMouseMove(nFlags, point.x, point.y);
     else
-        m_nMeasureState = m_pEcg12->OnMouseMove(nFlags, point.x, point.y);
+        m_nMeasureState = Sheet().OnMouseMove(nFlags, point.x, point.y);
 }
 
 void CZelvoView::OnLButtonDown(unsigned nFlags, CPoint point) {
@@ -704,18 +690,18 @@ void CZelvoView::OnLButtonDown(unsigned nFlags, CPoint point) {
     SetupMouseRenderers();
     m_nCategory = GetCategory();
     if (m_nCategory == CATEGORY_LONG_TERM)
-        m_pLongTerm->OnLButtonDown(nFlags, point.x, point.y);
+        m_displays.RendererOf(CATEGORY_LONG_TERM).OnLButtonDown(nFlags, point.x, point.y);
     else
-        m_nMeasureState = m_pEcg12->OnLButtonDown(nFlags, point.x, point.y);
+        m_nMeasureState = Sheet().OnLButtonDown(nFlags, point.x, point.y);
 }
 
 void CZelvoView::OnLButtonUp(unsigned nFlags, CPoint point) {
     SetupMouseRenderers();
     m_nCategory = GetCategory();
     if (m_nCategory == CATEGORY_LONG_TERM)
-        m_pLongTerm->OnLButtonUp(nFlags, point.x, point.y);
+        m_displays.RendererOf(CATEGORY_LONG_TERM).OnLButtonUp(nFlags, point.x, point.y);
     else
-        m_nMeasureState = m_pEcg12->OnLButtonUp(nFlags, point.x, point.y);
+        m_nMeasureState = Sheet().OnLButtonUp(nFlags, point.x, point.y);
 }
 
 void CZelvoView::OnRButtonDown(unsigned, CPoint point) {
@@ -771,11 +757,11 @@ void CZelvoView::OnKeyDown(unsigned nChar) {
 }
 
 void CZelvoView::OnScroll(int nBar, int nScrollCode, int nPos) {
-    m_pEcg12->EraseCursor();
+    Sheet().EraseCursor();
     // A measurement belongs to the picture it was taken on.
     if (m_nMeasureState > 0) {
-        m_pEcg12->EraseCursor();
-        m_nMeasureState = m_pEcg12->ResetMeasure();
+        Sheet().EraseCursor();
+        m_nMeasureState = Sheet().ResetMeasure();
         RedrawNow();
     }
     m_window.DefaultScroll(nBar, nScrollCode, nPos);

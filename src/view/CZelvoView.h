@@ -9,6 +9,7 @@
 #include "view/CPrintPageLayout.h"
 #include "view/CRenderer.h"
 #include "view/DetailWindowRunner.h"
+#include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
 #include <cstdint>
@@ -21,28 +22,25 @@ class CZelvoDoc;
 class IProfile;
 class IViewDialogHost;
 class CRenderer;
-class CEcg12Renderer;
-class CLongTermRenderer;
-class CEegRenderer;
-class CBloodPressureRenderer;
-class CUniversalRenderer;
-class CType30Renderer;
+class IDisplaySet;
 
-// The one view of the open document: owns the display settings and the six displays, derives
-// the display category, carries out the View commands with their update rules, routes painting,
-// printing, the mouse, the keys and scrolling. It draws through CDC and asks its window through
-// IViewWindow, so it runs the same on screen, on paper and headless.
-class CZelvoView {
+// The one view of the open document: owns the display settings, derives the display category,
+// carries out the View commands with their update rules, routes painting, printing, the mouse,
+// the keys and scrolling to the display set it is given, and hosts those displays. It draws
+// through CDC and asks its window through IViewWindow, so it runs the same on screen, on paper and
+// headless.
+class CZelvoView : public IDisplayHost {
 public:
-    CZelvoView(CZelvoDoc& doc, IViewWindow& window, IProfile& profile);
-    virtual ~CZelvoView();
+    // The displays must outlive the view.
+    CZelvoView(CZelvoDoc& doc, IViewWindow& window, IProfile& profile, IDisplaySet& displays);
+    ~CZelvoView() override;
     CZelvoView(const CZelvoView&) = delete;
     CZelvoView& operator=(const CZelvoView&) = delete;
 
     void SetDialogHost(IViewDialogHost* pHost) { m_pDialogHost = pHost; }
     // How the long-term strip's click shows the detail window; without a runner it is not shown.
     void SetDetailWindowRunner(DetailWindowRunner runner) { m_detailWindowRunner = std::move(runner); }
-    const DetailWindowRunner& GetDetailWindowRunner() const { return m_detailWindowRunner; }
+    const DetailWindowRunner& GetDetailWindowRunner() const override { return m_detailWindowRunner; }
 
     // Framework side: first update, painting and printing.
     void OnInitialUpdate();
@@ -66,38 +64,39 @@ public:
     void OnKeyDown(unsigned nChar);
     void OnScroll(int nBar, int nScrollCode, int nPos);
 
-    int GetCategory() const;
-    ViewSettings* GetSettings() { return &m_settings; }
+    int GetCategory() const override;
+    ViewSettings* GetSettings() override { return &m_settings; }
     const ViewSettings* GetSettings() const { return &m_settings; }
 
-    // Accessors for the displays and the detail window.
+    // What the displays and the detail window ask of their host.
     CZelvoDoc* GetDocument() const { return &m_doc; }
-    IViewWindow* GetWindow() const { return &m_window; }
-    IProfile* GetProfile() const { return &m_profile; }
+    IViewWindow* GetWindow() const override { return &m_window; }
+    IProfile* GetProfile() const override { return &m_profile; }
     // While printing: the page's width for the drawing, so that a display laid out by the window's
     // width fills the paper instead.
-    double GetPaperWidthMm() const { return m_dPaperWidthMm; }
+    double GetPaperWidthMm() const override { return m_dPaperWidthMm; }
     // Whether the display's printout fills the width of a portrait page better than that of a
     // landscape one, given each page's width for the drawing.
     bool FillsPortraitPaperBetter(double dPortraitWidthMm, double dLandscapeWidthMm) const;
-    const MferAttributes* GetRootAttributes() const;
-    const MferAttributes* GetChannel(int nChannel) const;
-    const MferAttributes* GetFrameChannel(int nFrame, int nChannel) const;
-    std::string GetChannelLabel(int nChannel) const;
-    void DrawEcgDisplay(CDC* pDC);
-    // Immediate repaint of the whole view.
-    void RedrawNow() { m_window.RedrawNow(); }
+    const MferAttributes* GetRootAttributes() const override;
+    const MferAttributes* GetChannel(int nChannel) const override;
+    const MferAttributes* GetFrameChannel(int nFrame, int nChannel) const override;
+    std::string GetChannelLabel(int nChannel) const override;
+    const int16_t* GetFrameSamples(int nFrame, int nChannel) const override;
+    const CSampleSummary& GetSampleSummary(const int16_t* pSamples, int64_t nCount, CNullSample null) const override;
+    void DrawEcgDisplay(CDC* pDC) override;
+    void RedrawNow() override { m_window.RedrawNow(); }
 
     int CalcPixelsPerMm(CDC* pDC) const;
     // A size in screen pixels of a display drawn at a fixed scale, in the device pixels of the
     // screen paint: doubled at device pixel ratio 2, so that the display keeps its size. Printing
     // passes keep it as it is.
-    int DevicePixels(int nScreenPixels) const;
+    int DevicePixels(int nScreenPixels) const override;
     // The scale the current display prints at.
     SPaperScale GetPaperScale() const;
     CSize GetDocExtent(CDC* pDC);
 
-    int GetFrame() const { return m_nFrame; }
+    int GetFrame() const override { return m_nFrame; }
     int GetFrameCount() const;
     // Shows another frame of the recording, from its start; an index beyond the frames is ignored.
     void SetFrame(int nFrame);
@@ -108,21 +107,14 @@ public:
     int GetPixelsPerMm() const { return m_nPixelsPerMm; }
     int GetMeasureState() const { return m_nMeasureState; }
     const CRect& GetExtent() const { return m_rcExtent; }
-    CEcg12Renderer* GetEcg12Renderer() const { return m_pEcg12.get(); }
-    CLongTermRenderer* GetLongTermRenderer() const { return m_pLongTerm.get(); }
-
-    // The view's cursors.
-    static constexpr ECursor m_hCurArrow = ECursor::Arrow;
-    static constexpr ECursor m_hCurHand = ECursor::Hand;
-    static constexpr ECursor m_hCurGrab = ECursor::Grab;
-    static constexpr ECursor m_hCurZoom = ECursor::Magnifier;
-    static constexpr ECursor m_hCurNo = ECursor::No;
 
 private:
     // The frame the displays draw: its stated length cut to the samples its channels hold.
     const MferAttributes* FrameAttributes() const;
     int ScreenLogicalDpi() const;
-    CRenderer* RendererOf(int nCategory) const;
+    // The 12-lead sheet, whose measurement answers the mouse in every display but the long-term
+    // strip.
+    CRenderer& Sheet() const;
     void DrawCategory(CDC* pDC);
     void SetScrollSizesForCategory(CSize sizeClient);
     void ApplyFileDefaults();
@@ -147,18 +139,13 @@ private:
     CZelvoDoc& m_doc;
     IViewWindow& m_window;
     IProfile& m_profile;
+    IDisplaySet& m_displays;
     IViewDialogHost* m_pDialogHost = nullptr;
     DetailWindowRunner m_detailWindowRunner;
 
     int m_nFrame = 0;
     mutable MferAttributes m_decodedFrame{};
     std::string m_strLoadedPath;
-    std::unique_ptr<CEcg12Renderer> m_pEcg12;
-    std::unique_ptr<CLongTermRenderer> m_pLongTerm;
-    std::unique_ptr<CEegRenderer> m_pEeg;
-    std::unique_ptr<CBloodPressureRenderer> m_pBloodPressure;
-    std::unique_ptr<CUniversalRenderer> m_pUniversal;
-    std::unique_ptr<CType30Renderer> m_pType30;
     CRect m_rcExtent;
     int m_nPixelsPerMm = 0;
     int m_nCategory = 0;

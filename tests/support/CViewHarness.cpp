@@ -6,7 +6,7 @@
 
 CViewHarness::CViewHarness(CSize sizeClient) : m_window(sizeClient) {
     m_doc.SetPrompt(&m_window);
-    m_pView = std::make_unique<CZelvoView>(m_doc, m_window, m_profile);
+    m_pView = std::make_unique<CZelvoView>(m_doc, m_window, m_profile, m_displays);
     m_window.SetPaintHandler([this](CDC& dc) { m_pView->OnDraw(&dc); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displays/CDisplaySet.h"
 #include "doc/CZelvoDoc.h"
 #include "platform/CHeadlessViewWindow.h"
 #include "platform/CMemoryProfile.h"
@@ -27,6 +28,7 @@ public:
 
     CZelvoDoc& Doc() { return m_doc; }
     CZelvoView& View() { return *m_pView; }
+    CDisplaySet& Displays() { return m_displays; }
     CHeadlessViewWindow& Window() { return m_window; }
     CMemoryProfile& Profile() { return m_profile; }
     ViewSettings& Settings() { return *m_pView->GetSettings(); }
@@ -37,6 +39,7 @@ private:
     std::string m_strTempFile;
     CZelvoDoc m_doc;
     CHeadlessViewWindow m_window;
+    CDisplaySet m_displays{m_window};
     CMemoryProfile m_profile;
     std::unique_ptr<CZelvoView> m_pView;
 };

@@ -1,6 +1,5 @@
 #include "displays/bp/CBloodPressureRenderer.h"
 
-#include "doc/CZelvoDoc.h"
 #include "displays/ecg12/CEcg12Renderer.h"
 #include "displays/ecg12/RecordLength.h"
 #include "displays/eeg/CPixelColumnReducer.h"
@@ -11,7 +10,8 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
+#include "view/ViewSettings.h"
 
 #include <algorithm>
 #include <climits>
@@ -163,7 +163,7 @@ int ClampToInt(int64_t nValue) {
 
 } // namespace
 
-void CBloodPressureRenderer::Setup(CZelvoView* pView, int, const MferAttributes* pFrameAttr) {
+void CBloodPressureRenderer::Setup(IDisplayHost* pView, int, const MferAttributes* pFrameAttr) {
     m_pView = pView;
     m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
     m_pFrameAttr = pFrameAttr;
@@ -178,14 +178,14 @@ void CBloodPressureRenderer::Setup(CZelvoView* pView, int, const MferAttributes*
 // With the ECG view on, the 12-lead sheet is what was drawn.
 double CBloodPressureRenderer::GetPaperUnitsPerMm() const {
     if (m_pSettings != nullptr && m_pSettings->m_bEcgView != 0)
-        return m_pView->GetEcg12Renderer()->GetPaperUnitsPerMm();
+        return m_ecgDisplay.GetPaperUnitsPerMm();
     return m_nPixelsPerMm;
 }
 
 // 25 mm/s; ECG leads at 5 mm/mV per sensitivity step, like the 12-lead sheet.
 SPaperScale CBloodPressureRenderer::GetPaperScale() const {
     if (m_pSettings != nullptr && m_pSettings->m_bEcgView != 0)
-        return m_pView->GetEcg12Renderer()->GetPaperScale();
+        return m_ecgDisplay.GetPaperScale();
     constexpr double dNanovoltsPerMv = 1e6;
     const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
     return {.dMmPerSecond = 1000.0 / g_nMillisecondsPerColumn,
@@ -395,7 +395,7 @@ void CBloodPressureRenderer::DrawScaleLine(CDC* pDC, int y, const char* pszText)
 void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPressureScale) {
     const MferAttributes* pAttr = m_pView->GetFrameChannel(m_nFrameIndex, nChannel);
     const int16_t* pSamples =
-        m_pView->GetDocument()->GetFrameSamples(m_nFrameIndex, 0, static_cast<int16_t>(nChannel));
+        m_pView->GetFrameSamples(m_nFrameIndex, nChannel);
     // A channel the shown frame does not carry, or without a time base, has nothing to draw.
     if (pAttr == nullptr || pSamples == nullptr || pAttr->m_nSamplingInterval <= 0)
         return;

@@ -16,7 +16,10 @@ struct ViewSettings;
 // channels); the ECG-view switch hands the whole drawing to the 12-lead display.
 class CBloodPressureRenderer : public CRenderer {
 public:
-    void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    // The ECG view hands the drawing to ecgDisplay, which must outlive this display.
+    explicit CBloodPressureRenderer(const CRenderer& ecgDisplay) : m_ecgDisplay(ecgDisplay) {}
+
+    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override;
     SPaperScale GetPaperScale() const override;
@@ -44,10 +47,11 @@ private:
     void DrawTrace(CDC* pDC, int nChannel, int nRow, int bPressureScale);
     void DrawTraceLabel(CDC* pDC, int nChannel, int y0) const;
 
+    const CRenderer& m_ecgDisplay;
     CPoint m_ptOrigin;
     int m_nBackColor = 0;
     COLORREF m_crWave = 0;
-    CZelvoView* m_pView = nullptr;
+    IDisplayHost* m_pView = nullptr;
     ViewSettings* m_pSettings = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;

@@ -10,7 +10,7 @@
 #include "platform/CDC.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
 #include <algorithm>
@@ -177,7 +177,7 @@ int CEcg12Renderer::OnLButtonDown(unsigned, int x, int y) {
     }
     const int nMode = m_pSettings->m_nMouseMode;
     if (nMode == MOUSE_MODE_SCROLL) {
-        m_pView->GetWindow()->SetCursor(CZelvoView::m_hCurGrab);
+        m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurGrab);
         m_ptFirst = CPoint(x, y);
     } else if (nMode == MOUSE_MODE_VALUE || nMode == MOUSE_MODE_INTERVAL) {
         if (m_nMeasureStep == STEP_BOTH) {
@@ -204,7 +204,7 @@ int CEcg12Renderer::OnLButtonUp(unsigned, int x, int y) {
         return m_nMeasureStep;
     const int nMode = m_pSettings->m_nMouseMode;
     if (nMode == MOUSE_MODE_SCROLL) {
-        m_pView->GetWindow()->SetCursor(CZelvoView::m_hCurHand);
+        m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurHand);
     } else if (nMode == MOUSE_MODE_VALUE || nMode == MOUSE_MODE_INTERVAL) {
         if (m_nMeasureStep == STEP_BOTH) {
             m_bDragCaliper = false;
@@ -228,7 +228,7 @@ int CEcg12Renderer::OnMouseMove(unsigned nFlags, int x, int y) {
     IViewWindow* pWindow = m_pView->GetWindow();
     switch (m_pSettings->m_nMouseMode) {
     case MOUSE_MODE_SCROLL:
-        pWindow->SetCursor(bLeftDown ? CZelvoView::m_hCurGrab : CZelvoView::m_hCurHand);
+        pWindow->SetCursor(bLeftDown ? IDisplayHost::m_hCurGrab : IDisplayHost::m_hCurHand);
         if (bLeftDown)
             DragScroll(x, y);
         break;
@@ -246,13 +246,13 @@ int CEcg12Renderer::OnMouseMove(unsigned nFlags, int x, int y) {
             m_ptSecond = CPoint(ptSheet.x + nInterval, ptSheet.y);
             DrawCaliper(m_ptSecond.x, m_ptSecond.y);
         } else {
-            pWindow->SetCursor(CZelvoView::m_hCurArrow);
+            pWindow->SetCursor(IDisplayHost::m_hCurArrow);
         }
         break;
     case MOUSE_MODE_VALUE:
         if (m_nMeasureStep == STEP_BOTH) {
             ShowMeasurement(MOUSE_MODE_VALUE, m_ptSecond.x, m_ptSecond.y);
-            pWindow->SetCursor(CZelvoView::m_hCurArrow);
+            pWindow->SetCursor(IDisplayHost::m_hCurArrow);
         } else {
             DrawCrossCursor(x, y);
             if (m_nMeasureStep == STEP_FIRST)

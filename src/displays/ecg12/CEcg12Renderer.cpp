@@ -7,7 +7,7 @@
 #include "mfer/MferAttributes.h"
 #include "platform/CDC.h"
 #include "platform/IProfile.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ enum : int32_t {
 
 } // namespace
 
-void CEcg12Renderer::Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
+void CEcg12Renderer::Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
     m_pView = pView;
     m_nPixelsPerMm = nPixelsPerMm;
     m_pFrameAttr = pFrameAttr;

@@ -27,21 +27,20 @@ public:
     CEcg12Renderer() = default;
     ~CEcg12Renderer() override = default;
 
-    void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
     // Where a page may cut the sheet: between rows (full display) or strips (page display).
     SRowBreaks GetPaperRowBreaks() const override;
 
-    // Mouse handlers, in window coordinates; each returns the measurement step (0 none, 1 first
-    // point fixed, 2 both fixed).
-    int OnMouseMove(unsigned nFlags, int x, int y);
-    int OnLButtonDown(unsigned nFlags, int x, int y);
-    int OnLButtonUp(unsigned nFlags, int x, int y);
-    // Removes the inverted cross-hair or caliper from the window, if one is shown.
-    void EraseCursor();
-    int ResetMeasure();
+    // The value and interval measurement, which also serves the other displays but the long-term
+    // strip; the inverted cursor is a cross-hair or a caliper.
+    int OnMouseMove(unsigned nFlags, int x, int y) override;
+    int OnLButtonDown(unsigned nFlags, int x, int y) override;
+    int OnLButtonUp(unsigned nFlags, int x, int y) override;
+    void EraseCursor() override;
+    int ResetMeasure() override;
     // The text of the measurement label last shown.
     const std::string& GetMeasureText() const { return m_strMeasure; }
     // The measurement label the window shows now: its text as drawn and its top-left corner in
@@ -180,7 +179,7 @@ private:
     int m_nMeasureRow = 0;
     int m_nFirstSample = 0;
     int m_nSecondSample = 0;
-    CZelvoView* m_pView = nullptr;
+    IDisplayHost* m_pView = nullptr;
     ViewSettings* m_pSettings = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;

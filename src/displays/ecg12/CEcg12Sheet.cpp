@@ -6,7 +6,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
 #include <algorithm>

@@ -2,14 +2,13 @@
 // to one stroke per pixel column in normal or smooth rendering.
 #include "displays/ecg12/CEcg12Renderer.h"
 
-#include "doc/CZelvoDoc.h"
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
 #include "view/CExtentProbeDC.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
 #include <algorithm>
@@ -102,7 +101,7 @@ std::optional<SSampleArray> CEcg12Renderer::ChannelSamples(uint16_t wLeadCode) c
         return std::nullopt;
     // By channel index, so the array is the one whose attributes give its length.
     const int16_t* pSamples =
-        m_pView->GetDocument()->GetFrameSamples(m_nFrame, 0, static_cast<int16_t>(nChannel));
+        m_pView->GetFrameSamples(m_nFrame, nChannel);
     const MferAttributes& attr = *FrameChannel(nChannel);
     return SSampleArray{pSamples, pSamples != nullptr ? MferSampleCount(attr) : 0, CNullSample(attr)};
 }

@@ -1,6 +1,5 @@
 #include "displays/eeg/CEegRenderer.h"
 
-#include "doc/CZelvoDoc.h"
 #include "displays/common/DrawingLimits.h"
 #include "displays/ecg12/RecordLength.h"
 #include "displays/eeg/PixelOffset.h"
@@ -9,7 +8,8 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
+#include "view/ViewSettings.h"
 
 #include <algorithm>
 #include <bitset>
@@ -41,7 +41,7 @@ int ClampToInt(int64_t nValue) {
 
 } // namespace
 
-void CEegRenderer::Setup(CZelvoView* pView, int, const MferAttributes* pFrameAttr) {
+void CEegRenderer::Setup(IDisplayHost* pView, int, const MferAttributes* pFrameAttr) {
     m_pView = pView;
     m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
     m_pFrameAttr = pFrameAttr;
@@ -117,7 +117,7 @@ bool CEegRenderer::ReadChannel(int nChannel, SRowSource& source) const {
     const MferAttributes* pAttr = m_pView->GetFrameChannel(nFrame, nChannel);
     if (pAttr == nullptr)
         return false;
-    source.m_pSamples = m_pView->GetDocument()->GetFrameSamples(nFrame, 0, static_cast<int16_t>(nChannel));
+    source.m_pSamples = m_pView->GetFrameSamples(nFrame, nChannel);
     source.m_nSamples = MferSampleCount(*pAttr);
     source.m_nSamplingInterval = pAttr->m_nSamplingInterval;
     source.m_nResolution = pAttr->m_nResolution;

@@ -4,7 +4,8 @@
 #include "displays/eeg/PixelOffset.h"
 #include "displays/general/BandLines.h"
 #include "platform/CDC.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
+#include "view/ViewSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "displays/general/CChannelBandRenderer.h"
 
-#include "doc/CZelvoDoc.h"
 #include "displays/general/BandLines.h"
 #include "mfer/CMferFrame.h"
 #include "mfer/CNullSample.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
+#include "view/ViewSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ int16_t TruncToInt16(double dValue) {
 
 } // namespace
 
-void CChannelBandRenderer::Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
+void CChannelBandRenderer::Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
     m_pView = pView;
     m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
     m_nPixelsPerMm = nPixelsPerMm;
@@ -156,7 +156,7 @@ void CChannelBandRenderer::DrawLabel(CDC* pDC, const std::string& strLabel, int 
 
 void CChannelBandRenderer::DrawTrace(CDC* pDC, int nChannel, int y0, const MferAttributes& attr) {
     const int16_t* pSamples =
-        m_pView->GetDocument()->GetFrameSamples(m_pView->GetFrame(), 0, static_cast<int16_t>(nChannel));
+        m_pView->GetFrameSamples(m_pView->GetFrame(), nChannel);
     const int64_t nSamples = MferSampleCount(attr);
     const double dPixelsPerSample =
         m_nPixelsPerMm * m_layout.dMmPerMs * attr.m_nSamplingInterval * g_dMsPerMicrosecond;

@@ -1,7 +1,7 @@
 #include "displays/general/CType30Renderer.h"
 
 #include "mfer/MferAttributes.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 
 namespace {
 

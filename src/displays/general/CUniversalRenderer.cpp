@@ -3,7 +3,7 @@
 #include "displays/general/BandLines.h"
 #include "platform/CDC.h"
 #include "platform/IProfile.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ constexpr int CLIENT_EXTRA_HEIGHT = 55;
 
 } // namespace
 
-CDetailWaveWnd::CDetailWaveWnd(CZelvoView* pView, int64_t nViewSample, int64_t nRangeStart,
+CDetailWaveWnd::CDetailWaveWnd(IDisplayHost* pView, int64_t nViewSample, int64_t nRangeStart,
                                const MferAttributes& frameAttr, const std::array<SChannel, 2>& aChannels,
                                const CEventIndex* pEvents)
     : m_pView(pView), m_pEvents(pEvents), m_nViewSample(nViewSample), m_nRangeStart(nRangeStart),

@@ -7,7 +7,7 @@
 #include "mfer/MferAttributes.h"
 #include "platform/CDC.h"
 #include "platform/MouseKeys.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -243,7 +243,7 @@ void CDetailWaveWnd::OnMouseMove(unsigned nFlags, CPoint point) {
     const int y = point.y;
     auto arrow = [&] {
         if (m_pWindow != nullptr)
-            m_pWindow->SetCursor(CZelvoView::m_hCurArrow);
+            m_pWindow->SetCursor(IDisplayHost::m_hCurArrow);
     };
     if (m_nMeasureMode == 1) {
         if (m_nMeasureStep == 2) {

@@ -1,6 +1,5 @@
 #include "displays/longterm/CLongTermRenderer.h"
 
-#include "doc/CZelvoDoc.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CStripLayout.h"
 #include "mfer/CSampleSummary.h"
@@ -8,7 +7,7 @@
 #include "mfer/MferEventLabels.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
-#include "view/CZelvoView.h"
+#include "view/IDisplayHost.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,7 +74,7 @@ std::string ElapsedTime(int64_t nSeconds) {
 
 } // namespace
 
-void CLongTermRenderer::Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
+void CLongTermRenderer::Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
     m_pView = pView;
     m_nPixelsPerMm = nPixelsPerMm;
     m_pFrameAttr = pFrameAttr;
@@ -161,7 +160,7 @@ void CLongTermRenderer::DrawTimeColumn(CDC* pDC, const CStripLayout& layout) con
 
 // The time of day the recording began, when the file states it.
 std::optional<int64_t> CLongTermRenderer::StartSecondOfDay() const {
-    const MferAttributes* pRoot = m_pView->GetDocument()->GetRootAttributes();
+    const MferAttributes* pRoot = m_pView->GetRootAttributes();
     if (pRoot == nullptr)
         return std::nullopt;
     const MferTime& t = pRoot->m_tmMeasured;
@@ -208,7 +207,7 @@ void CLongTermRenderer::DrawTraces(CDC* pDC, const CStripLayout& layout) const {
 CDetailWaveWnd::SChannel CLongTermRenderer::ChannelSamples(int nChannel, const CStripLayout& layout) const {
     const int nFrame = m_pView->GetFrame();
     CDetailWaveWnd::SChannel channel;
-    channel.pSamples = m_pView->GetDocument()->GetFrameSamples(nFrame, 0, static_cast<int16_t>(nChannel));
+    channel.pSamples = m_pView->GetFrameSamples(nFrame, nChannel);
     if (channel.pSamples == nullptr)
         return channel;
     // A channel of its own block length holds fewer samples than the frame states.
@@ -234,7 +233,7 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
     const int H = layout.m_nRowHeight;
     const int nBase = nChannel == 0 ? nRow * H + H / 4 : (nRow + 1) * H - H / 4;
     const CRect rcClip = pDC->GetClipBox();
-    const CSampleSummary& summary = m_pView->GetDocument()->GetSampleSummary(pSamples, nTotal, channel.null);
+    const CSampleSummary& summary = m_pView->GetSampleSummary(pSamples, nTotal, channel.null);
     // A column whose samples are all null is a gap: nothing is drawn, and the next column joins
     // nothing.
     bool bJoined = !channel.null.Is(pSamples[nCursor]);
@@ -318,18 +317,19 @@ void CLongTermRenderer::DrawEventMarks(CDC* pDC, const CStripLayout& layout) {
 
 // ---- Mouse -----------------------------------------------------------------------------------
 
-void CLongTermRenderer::OnMouseMove(unsigned, int x, int) {
+int CLongTermRenderer::OnMouseMove(unsigned, int x, int) {
     if (m_pView == nullptr)
-        return;
+        return 0;
     const int nNarrow = CStripLayout::NarrowWidth(m_nPixelsPerMm);
     const int nLimit = ClientWidth() >= 2 * nNarrow ? 2 * nNarrow : nNarrow;
     const int dx = x - CStripLayout::TIME_COLUMN_MM * m_nPixelsPerMm;
-    m_pView->GetWindow()->SetCursor(dx >= 0 && dx <= nLimit ? CZelvoView::m_hCurZoom : CZelvoView::m_hCurNo);
+    m_pView->GetWindow()->SetCursor(dx >= 0 && dx <= nLimit ? IDisplayHost::m_hCurZoom : IDisplayHost::m_hCurNo);
+    return 0;
 }
 
-void CLongTermRenderer::OnLButtonUp(unsigned, int x, int) {
+int CLongTermRenderer::OnLButtonUp(unsigned, int x, int) {
     if (m_pView == nullptr)
-        return;
+        return 0;
     const int nInterval = m_pFrameAttr != nullptr ? m_pFrameAttr->m_nSamplingInterval : 0;
     const int dx = x - CStripLayout::TIME_COLUMN_MM * m_nPixelsPerMm;
     bool bInside = false;
@@ -337,7 +337,8 @@ void CLongTermRenderer::OnLButtonUp(unsigned, int x, int) {
         const double limit = (REFERENCE_INTERVAL / nInterval) * m_nPixelsPerMm * CStripLayout::STRIP_WIDTH_MM;
         bInside = dx >= 0 && dx <= static_cast<int64_t>(limit);
     }
-    m_pView->GetWindow()->SetCursor(bInside ? CZelvoView::m_hCurZoom : CZelvoView::m_hCurNo);
+    m_pView->GetWindow()->SetCursor(bInside ? IDisplayHost::m_hCurZoom : IDisplayHost::m_hCurNo);
+    return 0;
 }
 
 bool CLongTermRenderer::ClickTarget(int x, int y, SClickTarget& target) const {
@@ -361,16 +362,17 @@ bool CLongTermRenderer::ClickTarget(int x, int y, SClickTarget& target) const {
     return true;
 }
 
-void CLongTermRenderer::OnLButtonDown(unsigned, int x, int y) {
+int CLongTermRenderer::OnLButtonDown(unsigned, int x, int y) {
     if (m_pView == nullptr)
-        return;
+        return 0;
     SClickTarget target;
     if (!ClickTarget(x, y, target)) {
-        m_pView->GetWindow()->SetCursor(CZelvoView::m_hCurNo);
-        return;
+        m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurNo);
+        return 0;
     }
     OpenDetailWindow(target);
-    m_pView->GetWindow()->SetCursor(CZelvoView::m_hCurZoom);
+    m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurZoom);
+    return 0;
 }
 
 const CEventIndex* CLongTermRenderer::RootEvents() {

@@ -17,16 +17,17 @@ class CStripLayout;
 // clicked moment.
 class CLongTermRenderer : public CRenderer {
 public:
-    void Setup(CZelvoView* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
     double PaperWidthUsedMm(const MferAttributes& frameAttr, double dPageWidthMm) const override;
     SRowBreaks GetPaperRowBreaks() const override;
 
-    void OnMouseMove(unsigned nFlags, int x, int y);
-    void OnLButtonDown(unsigned nFlags, int x, int y);
-    void OnLButtonUp(unsigned nFlags, int x, int y);
+    // The cursor tells where a click opens the detail window; the strip measures nothing (step 0).
+    int OnMouseMove(unsigned nFlags, int x, int y) override;
+    int OnLButtonDown(unsigned nFlags, int x, int y) override;
+    int OnLButtonUp(unsigned nFlags, int x, int y) override;
 
     // The sample under a client point of the strip, and where the detail window opens for it.
     struct SClickTarget {
@@ -54,7 +55,7 @@ private:
     void OpenDetailWindow(const SClickTarget& target);
 
     CPoint m_ptOrigin;
-    CZelvoView* m_pView = nullptr;
+    IDisplayHost* m_pView = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;
     CEventIndex m_frameEvents;

@@ -147,7 +147,7 @@ TEST_F(BloodPressureRendererTest, EcgViewHandsTheDrawingToTheTwelveLeadDisplay) 
 
     m_harness.Settings().m_bEcgView = 1;
     m_harness.Paint();
-    EXPECT_EQ(m_harness.View().GetExtent(), m_harness.View().GetEcg12Renderer()->m_rcExtent);
+    EXPECT_EQ(m_harness.View().GetExtent(), m_harness.Displays().Ecg12().m_rcExtent);
     EXPECT_NE(Scan().At(600, Baseline(0)), g_crGreen);
 }
 
@@ -163,7 +163,7 @@ TEST_F(BloodPressureRendererTest, EcgViewPageStripsMeasureTheLeadOfTheirRow) {
     auto labelAt = [&](int y) {
         m_harness.View().OnLButtonDown(MK_LBUTTON, CPoint(400, y));
         m_harness.View().OnLButtonUp(0, CPoint(450, y));
-        const std::string strLabel = m_harness.View().GetEcg12Renderer()->GetMeasureText();
+        const std::string strLabel = m_harness.Displays().Ecg12().GetMeasureText();
         m_harness.View().OnRButtonDown(MK_RBUTTON, CPoint(450, y));
         return strLabel.substr(0, strLabel.find(' '));
     };

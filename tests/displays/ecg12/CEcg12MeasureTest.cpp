@@ -32,7 +32,7 @@ protected:
     void DragTo(int x, int y) { m_harness.View().OnMouseMove(MK_LBUTTON, CPoint(x, y)); }
     void Hover(int x, int y) { m_harness.View().OnMouseMove(0, CPoint(x, y)); }
     void Up(int x, int y) { m_harness.View().OnLButtonUp(0, CPoint(x, y)); }
-    const std::string& Label() { return m_harness.View().GetEcg12Renderer()->GetMeasureText(); }
+    const std::string& Label() { return m_harness.Displays().Ecg12().GetMeasureText(); }
     COLORREF Reference(int x, int y) const {
         const QRgb rgb = m_reference.pixel(x, y);
         return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
@@ -199,7 +199,7 @@ TEST_F(CMeasureTest, CrossHairFollowsTheMouseAndErasesItsLastPosition) {
     EXPECT_TRUE(IsUntouched(300, 10));
     EXPECT_TRUE(IsInverted(10, 450));
     EXPECT_TRUE(IsInverted(500, 10));
-    m_harness.View().GetEcg12Renderer()->EraseCursor();
+    m_harness.Displays().Ecg12().EraseCursor();
     EXPECT_TRUE(IsUntouched(10, 450));
     EXPECT_TRUE(IsUntouched(500, 10));
 }
@@ -225,7 +225,7 @@ TEST(CEcg12MouseTest, MouseWithoutARecordingDoesNothing) {
     harness.View().OnMouseMove(MK_LBUTTON, CPoint(300, 300));
     harness.View().OnLButtonDown(MK_LBUTTON, CPoint(20, 100));
     harness.View().OnLButtonUp(0, CPoint(300, 300));
-    harness.View().GetEcg12Renderer()->EraseCursor();
+    harness.Displays().Ecg12().EraseCursor();
     EXPECT_EQ(harness.View().GetMeasureState(), 0);
     EXPECT_EQ(harness.Settings().m_nSensitivity, 2);
     EXPECT_EQ(harness.Settings().m_nFilter & 2, 0);

@@ -31,6 +31,14 @@ bool SameRegion(const QImage& image1, const QImage& image2, const CRect& rcRegio
     return image1.copy(rect) == image2.copy(rect);
 }
 
+bool IsLineAt(const QImage& image, int x, int y, COLORREF cr) {
+    const auto PixelAt = [&](int nRow) {
+        const QRgb rgb = image.pixel(x, nRow);
+        return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    };
+    return PixelAt(y) == cr && PixelAt(y - 1) != cr && PixelAt(y + 1) != cr;
+}
+
 bool IsLineAt(const CViewHarness& harness, int x, int y, COLORREF cr) {
-    return harness.Pixel(x, y) == cr && harness.Pixel(x, y - 1) != cr && harness.Pixel(x, y + 1) != cr;
+    return IsLineAt(harness.Image(), x, y, cr);
 }

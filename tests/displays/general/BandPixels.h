@@ -24,4 +24,5 @@ bool SameRegion(const QImage& image1, const QImage& image2, const CRect& rcRegio
 
 // True when column x holds colour cr at row y and at neither neighbouring row: a one-pixel
 // trace or line passes exactly there.
+bool IsLineAt(const QImage& image, int x, int y, COLORREF cr);
 bool IsLineAt(const CViewHarness& harness, int x, int y, COLORREF cr);

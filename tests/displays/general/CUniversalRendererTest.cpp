@@ -1,5 +1,6 @@
 #include "BandPixels.h"
 #include "BandRecording.h"
+#include "CFakeDisplayHost.h"
 #include "CViewHarness.h"
 #include "TestCaseName.h"
 
@@ -113,13 +114,15 @@ struct ScaleCase {
 
 class UniversalScaleTest : public testing::TestWithParam<ScaleCase> {};
 
+// The display alone, on a host that holds the channel in memory.
 TEST_P(UniversalScaleTest, OneMillivoltIsTenMillimetresAtSensitivityOneLessOnePixel) {
     const ScaleCase& c = GetParam();
-    CViewHarness harness;
-    ASSERT_TRUE(harness.Open(ConstantChannels(1, c.nSample, 10000).Build()));
-    harness.Settings().m_nSensitivity = c.nSensitivity;
-    harness.Paint();
-    EXPECT_TRUE(IsLineAt(harness, ox + 400, Baseline(0) - c.nPixelsUp, g_crWhite));
+    CFakeDisplayHost host;
+    host.Frame().m_nResolution = 1000;
+    host.AddChannel(0, ConstantSamples(c.nSample, 10000), "CH:1");
+    host.GetSettings()->m_nSensitivity = c.nSensitivity;
+    CUniversalRenderer universal;
+    EXPECT_TRUE(IsLineAt(host.Paint(universal, s), ox + 400, Baseline(0) - c.nPixelsUp, g_crWhite));
 }
 
 // 1000 units at 1000 nV are 1 mV: the single-precision factor truncates 40 to 39.

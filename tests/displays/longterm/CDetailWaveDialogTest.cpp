@@ -1,4 +1,5 @@
 #include "app/CDetailWaveDialog.h"
+#include "displays/CDisplaySet.h"
 #include "doc/CZelvoDoc.h"
 #include "displays/longterm/CDetailWaveWnd.h"
 #include "displays/longterm/CEventIndex.h"
@@ -40,7 +41,7 @@ protected:
                 .string();
         ASSERT_TRUE(recording.Build().WriteFile(m_strPath));
         ASSERT_TRUE(m_doc.OnOpenDocument(m_strPath));
-        m_pView = std::make_unique<CZelvoView>(m_doc, m_window, m_profile);
+        m_pView = std::make_unique<CZelvoView>(m_doc, m_window, m_profile, m_displays);
         const MferAttributes* pFrame = m_doc.GetFrameAttributes(0);
         std::array<CDetailWaveWnd::SChannel, 2> aChannels;
         for (int16_t c = 0; c < 2; ++c)
@@ -54,6 +55,7 @@ protected:
     std::string m_strPath;
     CZelvoDoc m_doc;
     CHeadlessViewWindow m_window{CSize(1280, 1024)};
+    CDisplaySet m_displays{m_window};
     CMemoryProfile m_profile;
     std::unique_ptr<CZelvoView> m_pView;
     CEventIndex m_events;

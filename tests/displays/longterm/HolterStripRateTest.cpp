@@ -127,7 +127,7 @@ TEST_P(HolterStripRateTest, EveryBeatIsLabelledOnceAtItsColumn) {
 }
 
 TEST_P(HolterStripRateTest, ClickOpensTheDetailWindowOnTheClickedColumn) {
-    CLongTermRenderer* pStrip = m_harness.View().GetLongTermRenderer();
+    CLongTermRenderer* pStrip = &m_harness.Displays().LongTerm();
     for (const SBeat& beat : m_aBeats) {
         CLongTermRenderer::SClickTarget target{};
         ASSERT_TRUE(pStrip->ClickTarget(STRIP_LEFT + beat.x, beat.nRow * ROW_HEIGHT + 30, target));

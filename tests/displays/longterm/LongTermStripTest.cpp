@@ -246,7 +246,7 @@ TEST(LongTermHighDensityTest, StripKeepsItsSizeInMillimetresAtDevicePixelRatioTw
                         2 * 160 - 80 - 10));
     // 200 device pixels are 25 mm, 4 seconds: 1000 samples into row 3.
     CLongTermRenderer::SClickTarget target{};
-    ASSERT_TRUE(harness.View().GetLongTermRenderer()->ClickTarget(LEFT + 200, 3 * 160 + 60, target));
+    ASSERT_TRUE(harness.Displays().LongTerm().ClickTarget(LEFT + 200, 3 * 160 + 60, target));
     EXPECT_EQ(target.nClicked, 3 * 7500 + 1000);
 }
 
@@ -290,7 +290,7 @@ TEST_F(LongTermStripTest, ClickCountsTheScrolledRows) {
     H().Window().ScrollToPosition(CPoint(0, 800));
     H().Paint();
     CLongTermRenderer::SClickTarget target{};
-    ASSERT_TRUE(H().View().GetLongTermRenderer()->ClickTarget(STRIP_LEFT + 100, 60, target));
+    ASSERT_TRUE(H().Displays().LongTerm().ClickTarget(STRIP_LEFT + 100, 60, target));
     EXPECT_EQ(target.nClicked, 1000 + 10 * 7500);
 }
 
