@@ -194,7 +194,7 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
     bool bSingleSamples = true;
     for (int c = 0; c < nChannels; ++c)
         bSingleSamples = bSingleSamples && m_apChannels[c]->GetAttributes()->m_nBlockLength == 1;
-    const CPagePrefault prefault(ArraysFilledBy(nRounds));
+    CPagePrefault prefault(ArraysFilledBy(nRounds), nRounds);
     // A piece at a time, so the pace can give back the pages behind and the caller can follow
     // and stop the decode.
     const int64_t nPieceRounds = std::max<int64_t>(1, PIECE_BYTES / nRoundBytes);
@@ -212,6 +212,7 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
             CopyRounds<false>(d, nPiece, targets.data(), nChannels, bSingleSamples);
         d += nPiece * nRoundBytes;
         nDone += nPiece;
+        prefault.Reached(nDone);
     }
     return nDone;
 }

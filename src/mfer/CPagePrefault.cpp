@@ -34,7 +34,8 @@ bool Populate(uintptr_t nBegin, uintptr_t nEnd) {
 
 } // namespace
 
-CPagePrefault::CPagePrefault(std::vector<Area> areas) : m_areas(std::move(areas)) {
+CPagePrefault::CPagePrefault(std::vector<Area> areas, int64_t nSteps)
+    : m_areas(std::move(areas)), m_nSteps(std::max<int64_t>(1, nSteps)) {
     size_t nTotal = 0;
     for (const Area& area : m_areas)
         nTotal += area.nBytes;
@@ -58,7 +59,11 @@ void CPagePrefault::BringIn() const {
     for (const Area& area : m_areas)
         nLargest = std::max(nLargest, area.nBytes);
     const size_t nTurns = (nLargest + TURN_BYTES - 1) / TURN_BYTES;
-    for (size_t nTurn = 0; nTurn < nTurns; ++nTurn) {
+    for (size_t nTurn = 0;; ++nTurn) {
+        // Never the filler's own turn: there its first touches bring the pages in.
+        nTurn = std::max(nTurn, TurnOfFiller(nTurns) + 1);
+        if (nTurn >= nTurns)
+            return;
         for (const Area& area : m_areas) {
             if (m_bStop)
                 return;
@@ -70,4 +75,9 @@ void CPagePrefault::BringIn() const {
                 return;
         }
     }
+}
+
+size_t CPagePrefault::TurnOfFiller(size_t nTurns) const {
+    const auto nDone = static_cast<uint64_t>(m_nReached.load(std::memory_order_relaxed));
+    return static_cast<size_t>(nDone * nTurns / static_cast<uint64_t>(m_nSteps));
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -17,17 +18,27 @@ public:
         size_t nBytes;
     };
 
-    // Areas filled side by side, each from its beginning at its own pace: the helper takes an
-    // equal share of every area in turn. Small areas, or a single core, get no helper.
-    explicit CPagePrefault(std::vector<Area> areas);
+    // Areas filled side by side from their beginnings in nSteps steps, each step the same share
+    // of every area; the helper takes such shares in turn. Small areas, or a single core, get no
+    // helper.
+    CPagePrefault(std::vector<Area> areas, int64_t nSteps);
     ~CPagePrefault();
     CPagePrefault(const CPagePrefault&) = delete;
     CPagePrefault& operator=(const CPagePrefault&) = delete;
 
+    // The filling thread has done nDone steps. Where it is, its own first touches bring the pages
+    // in; the helper goes on beyond it, so that the two share the work instead of meeting on the
+    // same pages.
+    void Reached(int64_t nDone) { m_nReached.store(nDone, std::memory_order_relaxed); }
+
 private:
     void BringIn() const;
+    // The helper's turn in which the filling thread is now.
+    size_t TurnOfFiller(size_t nTurns) const;
 
     std::vector<Area> m_areas;
+    int64_t m_nSteps;
+    std::atomic<int64_t> m_nReached{0};
     std::atomic<bool> m_bStop{false};
     std::thread m_helper;
 };
