@@ -1,6 +1,7 @@
 #include "view/CPrintBand.h"
 
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "res/CStringTable.h"
 #include "view/CRecordingCaption.h"
 
@@ -40,15 +41,13 @@ void CPrintBand::Draw(CDC* pDC, const CRect& rcArea) const {
     const int nWidth = pDC->GetClipBox().Width();
     const CFont font(LOGFONT{.lfHeight = -TEXT_HEIGHT, .lfWeight = FW_NORMAL, .lfPitchAndFamily = FF_SWISS,
                              .lfFaceName = "Arial"});
-    const CFont fontOld = pDC->SelectFont(font);
-    const int nBkModeOld = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF crTextOld = pDC->SetTextColor(RGB(0, 0, 0));
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectFont(font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
     pDC->TextOut(MARGIN, FIRST_LINE_Y, m_strRecord);
     pDC->TextOut(MARGIN, SECOND_LINE_Y, m_strScale);
     pDC->TextOut(nWidth - MARGIN - pDC->GetTextExtent(m_strPage).cx, FIRST_LINE_Y, m_strPage);
     pDC->TextOut(nWidth - MARGIN - pDC->GetTextExtent(m_strProgram).cx, SECOND_LINE_Y, m_strProgram);
     pDC->FillRect(CRect(MARGIN, RULE_Y, nWidth - MARGIN, RULE_Y + RULE_HEIGHT), RGB(0, 0, 0));
-    pDC->SetTextColor(crTextOld);
-    pDC->SetBkMode(nBkModeOld);
-    pDC->SelectFont(fontOld);
 }

@@ -10,6 +10,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
@@ -361,9 +362,10 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
     if (pAttr == nullptr)
         return;
     CFont font(TextFont(g_nLabelHeightMm * m_nPixelsPerMm, "Arial"));
-    const CFont fontOld = pDC->SelectFont(font);
-    const COLORREF crOldText = pDC->SetTextColor(ScaleColour());
-    const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectFont(font);
+    pDC->SetTextColor(ScaleColour());
+    pDC->SetBkMode(TRANSPARENT);
 
     // The pressure trace's factor puts 100 mmHg at sample value 800 and 200 mmHg at 1600, whatever
     // the resolution and sensitivity.
@@ -373,10 +375,6 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
     DrawScaleLine(pDC, y0, "0 mmHg");
     DrawScaleLine(pDC, y0 - TruncToInt16(dGain * static_cast<double>(g_fScale100MmHg)), "100 mmHg");
     DrawScaleLine(pDC, y0 - TruncToInt16(dGain * static_cast<double>(g_fScale200MmHg)), "200 mmHg");
-
-    pDC->SetBkMode(nOldBkMode);
-    pDC->SetTextColor(crOldText);
-    pDC->SelectFont(fontOld);
 }
 
 COLORREF CBloodPressureRenderer::ScaleColour() const {
@@ -401,11 +399,10 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
         return;
 
     const COLORREF crLabel = m_bOnPaper ? g_crLabelOnPaper : m_crWave;
-    const COLORREF crOldText = pDC->SetTextColor(crLabel);
-    CPen pen(1, crLabel);
-    const CPen penOld = pDC->SelectPen(pen);
-    CFont font(TextFont(g_nLabelHeightMm * m_nPixelsPerMm, "Times New Roman"));
-    const CFont fontOld = pDC->SelectFont(font);
+    const CDCStateSaver saver(*pDC);
+    pDC->SetTextColor(crLabel);
+    pDC->SelectPen(CPen(1, crLabel));
+    pDC->SelectFont(CFont(TextFont(g_nLabelHeightMm * m_nPixelsPerMm, "Times New Roman")));
     const int y0 = Baseline(nRow);
     DrawTraceLabel(pDC, nChannel, y0);
 
@@ -440,16 +437,12 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
             nPreviousPeak = nOffset;
         });
     m_smooth.FlushSmoothLine(pDC, left + xPrevious, y0 - nPreviousPeak);
-
-    pDC->SetTextColor(crOldText);
-    pDC->SelectFont(fontOld);
-    pDC->SelectPen(penOld);
 }
 
 void CBloodPressureRenderer::DrawTraceLabel(CDC* pDC, int nChannel, int y0) const {
     // White on the black page: an opaque text box would hide the label.
-    const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
+    const CDCStateSaver saver(*pDC);
+    pDC->SetBkMode(TRANSPARENT);
     pDC->TextOut(m_ptOrigin.x + g_nLabelIndentMm * m_nPixelsPerMm, y0 - g_nLabelRiseMm * m_nPixelsPerMm,
                  m_pView->GetChannelLabel(nChannel));
-    pDC->SetBkMode(nOldBkMode);
 }

@@ -8,6 +8,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
 #include "view/IDisplayHost.h"
@@ -306,14 +307,13 @@ void CEcg12Renderer::DrawCrossCursor(int x, int y) {
 void CEcg12Renderer::DrawCrossFigure(CDC* pDC, int x, int y) const {
     const CRect rcClient = m_pView->GetWindow()->GetClientRect();
     const CPen pen(1, FIGURE_COLOR);
-    const CPen penOld = pDC->SelectPen(pen);
-    const int nRop = pDC->SetROP2(R2_NOT);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(pen);
+    pDC->SetROP2(R2_NOT);
     pDC->MoveTo(rcClient.right, y);
     pDC->LineTo(0, y);
     pDC->MoveTo(x, rcClient.bottom);
     pDC->LineTo(x, 0);
-    pDC->SetROP2(nRop);
-    pDC->SelectPen(penOld);
 }
 
 void CEcg12Renderer::DrawCaliper(int x, int y) {
@@ -330,8 +330,9 @@ void CEcg12Renderer::DrawCaliperFigure(CDC* pDC, int x) const {
     const CPen penLevel(m_pView->DevicePixels(CALIPER_LEVEL_WIDTH), FIGURE_COLOR);
     const int nTick = m_pView->DevicePixels(CALIPER_TICK_PX);
     const CPen penTick(1, FIGURE_COLOR);
-    const int nRop = pDC->SetROP2(R2_NOT);
-    const CPen penOld = pDC->SelectPen(penLevel);
+    const CDCStateSaver saver(*pDC);
+    pDC->SetROP2(R2_NOT);
+    pDC->SelectPen(penLevel);
     pDC->MoveTo(0, fy);
     pDC->LineTo(m_rcExtent.right, fy);
     pDC->SelectPen(penTick);
@@ -346,8 +347,6 @@ void CEcg12Renderer::DrawCaliperFigure(CDC* pDC, int x) const {
         drawTick(fx + j * nInterval);
     for (int j = 1; nInterval > 0 && j <= CALIPER_MAX_REPEATS && fx - j * nInterval >= 0; ++j)
         drawTick(fx - j * nInterval);
-    pDC->SelectPen(penOld);
-    pDC->SetROP2(nRop);
 }
 
 void CEcg12Renderer::DrawValueMarks(CDC* pDC) {
@@ -411,8 +410,9 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
                      .lfCharSet = ANSI_CHARSET,
                      .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
                      .lfFaceName = "Times New Roman"};
-    const CFont fontOld = pDC->SelectFont(CFont(lf));
-    const COLORREF crBkOld = pDC->SetBkColor(LABEL_BACKGROUND);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectFont(CFont(lf));
+    pDC->SetBkColor(LABEL_BACKGROUND);
     const CSize sizeText = pDC->GetTextExtent(m_strMeasure);
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);
     const CPoint ptScroll = ScrollPosition();
@@ -424,6 +424,4 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
     m_ptLabel = ptText;
     m_bLabelShown = true;
     pDC->FrameRect(CRect(ptText, CSize(m_nLabelWidth, sizeText.cy)), FIGURE_COLOR);
-    pDC->SetBkColor(crBkOld);
-    pDC->SelectFont(fontOld);
 }

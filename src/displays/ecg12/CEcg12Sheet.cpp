@@ -6,6 +6,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
@@ -299,7 +300,8 @@ void CEcg12Renderer::DrawCalibration(CDC* pDC, int nRows, int x, int y) {
     const int nHeight = Mm(static_cast<int64_t>(m_pSettings->m_nSensitivity) * PULSE_MM_PER_SENSITIVITY);
     const int xRise = x + Mm(PULSE_RISE_MM);
     const int xFall = x + Mm(PULSE_FALL_MM);
-    const CPen penOld = pDC->SelectPen(penLevel);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(penLevel);
     for (int r = 0; r < nRows; ++r) {
         const int yBase = y + Mm(ROW_PITCH_MM * (r + 1));
         const int yTop = yBase - nHeight;
@@ -316,5 +318,4 @@ void CEcg12Renderer::DrawCalibration(CDC* pDC, int nRows, int x, int y) {
         pDC->MoveTo(xFall, yTop);
         pDC->LineTo(xFall, yBase);
     }
-    pDC->SelectPen(penOld);
 }

@@ -7,6 +7,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "view/CExtentProbeDC.h"
 #include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
@@ -152,7 +153,8 @@ void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline
     const CShadedColumnPainter shading =
         m_bOnPaper ? CShadedColumnPainter(m_crWave, m_crWave, m_crWave, m_crWave)
                    : CShadedColumnPainter(m_crWave, DARK_GREY, MID_GREY, LIGHT_GREY);
-    const CPen penOld = pDC->SelectPen(CPen(1, m_crWave));
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(CPen(1, m_crWave));
     m_smooth.CreateSmoothPens();
     const MferAttributes& attr = *ScalingAttributes(wLeadCode);
     m_filter.InitFilter(attr.m_nSamplingInterval);
@@ -164,7 +166,6 @@ void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline
     span.nFirst = nFirst;
     if (FindTraceSpan(span, nWidthMm, attr))
         DrawTrace(pDC, span, ResolveLead(wLeadCode), attr.m_nResolution, shading);
-    pDC->SelectPen(penOld);
 }
 
 void CEcg12Renderer::DrawLeadLabel(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline) const {
@@ -173,9 +174,9 @@ void CEcg12Renderer::DrawLeadLabel(CDC* pDC, uint16_t wLeadCode, int x, int nBas
                      .lfCharSet = ANSI_CHARSET,
                      .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
                      .lfFaceName = "Times New Roman"};
-    const CFont fontOld = pDC->SelectFont(CFont(lf));
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectFont(CFont(lf));
     pDC->TextOut(x + Mm(LABEL_OFFSET_MM), nBaseline - Mm(LABEL_OFFSET_MM), LeadName(wLeadCode));
-    pDC->SelectFont(fontOld);
 }
 
 bool CEcg12Renderer::FindTraceSpan(STraceSpan& span, int nWidthMm, const MferAttributes& attr) const {

@@ -8,6 +8,7 @@
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
@@ -159,7 +160,8 @@ void CEegRenderer::DrawGrid(CDC* pDC, int nGridHeight) const {
 
 void CEegRenderer::DrawRuler(CDC* pDC) const {
     CPen pen(1, m_crWave);
-    const CPen penOld = pDC->SelectPen(pen);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(pen);
     const int t = m_ptOrigin.y;
     const auto px = [this](int nPixels) { return ScaledPixels(nPixels, m_nPixelsPerMm); };
     pDC->MoveTo(m_ptOrigin.x, t + px(2));
@@ -186,5 +188,4 @@ void CEegRenderer::DrawRuler(CDC* pDC) const {
             pDC->PolylineTo(aSecond);
         }
     }
-    pDC->SelectPen(penOld);
 }

@@ -4,6 +4,7 @@
 #include "displays/eeg/PixelOffset.h"
 #include "displays/general/BandLines.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
@@ -99,12 +100,11 @@ void CEegRenderer::DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSe
     if (source.m_nSamplingInterval <= 0)
         return;
 
-    const COLORREF crOldText = pDC->SetTextColor(g_crLabel);
-    CPen pen(1, m_crWave);
-    const CPen penOld = pDC->SelectPen(pen);
+    const CDCStateSaver saver(*pDC);
+    pDC->SetTextColor(g_crLabel);
+    pDC->SelectPen(CPen(1, m_crWave));
     StartRow(source.m_nSamplingInterval);
-    CFont font(LabelFont(g_nLabelHeightMm * m_nPixelsPerMm));
-    const CFont fontOld = pDC->SelectFont(font);
+    pDC->SelectFont(CFont(LabelFont(g_nLabelHeightMm * m_nPixelsPerMm)));
 
     const int y0 = Baseline(nRow);
     const EegLeadRow codes = m_leadTable.GetRow(m_nMontage, nRow + 1);
@@ -145,10 +145,6 @@ void CEegRenderer::DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSe
             xPrevious = x;
             nPreviousMiddle = nOffset;
         });
-
-    pDC->SetTextColor(crOldText);
-    pDC->SelectFont(fontOld);
-    pDC->SelectPen(penOld);
 }
 
 void CEegRenderer::DrawRowLabels(CDC* pDC, int y0, const std::string& strLabel,
@@ -198,16 +194,16 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
     if (!ReadChannel(nChannel, source) || source.m_nSamplingInterval <= 0)
         return;
     const int y0 = Baseline(nRow);
-    CPen pen(1, m_crWave);
-    const CPen penOld = pDC->SelectPen(pen);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(CPen(1, m_crWave));
     StartRow(source.m_nSamplingInterval);
-    // Labelled like the derivations, with the channel's lead name.
-    const COLORREF crOldText = pDC->SetTextColor(g_crLabel);
-    CFont font(LabelFont(g_nLabelHeightMm * m_nPixelsPerMm));
-    const CFont fontOld = pDC->SelectFont(font);
-    DrawRowLabels(pDC, y0, m_pView->GetChannelLabel(nChannel), source);
-    pDC->SelectFont(fontOld);
-    pDC->SetTextColor(crOldText);
+    {
+        // Labelled like the derivations, with the channel's lead name.
+        const CDCStateSaver labelSaver(*pDC);
+        pDC->SetTextColor(g_crLabel);
+        pDC->SelectFont(CFont(LabelFont(g_nLabelHeightMm * m_nPixelsPerMm)));
+        DrawRowLabels(pDC, y0, m_pView->GetChannelLabel(nChannel), source);
+    }
     pDC->MoveTo(m_ptOrigin.x, y0);
 
     const double dGain =
@@ -246,5 +242,4 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
             nPreviousPeak = nOffset;
             pDC->MoveTo(m_ptOrigin.x + x, y0 - nOffset);
         });
-    pDC->SelectPen(penOld);
 }

@@ -5,6 +5,7 @@
 #include "mfer/CNullSample.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
 
@@ -134,24 +135,22 @@ void CChannelBandRenderer::DrawChannel(CDC* pDC, int nChannel) {
     const MferAttributes* pAttr = m_pView->GetFrameChannel(m_pView->GetFrame(), nChannel);
     const CPen pen(1, m_crWave);
     const CFont font(LabelFont(m_nPixelsPerMm));
-    const COLORREF crTextOld = pDC->SetTextColor(m_crWave);
-    const CPen penOld = pDC->SelectPen(pen);
-    const CFont fontOld = pDC->SelectFont(font);
+    const CDCStateSaver saver(*pDC);
+    pDC->SetTextColor(m_crWave);
+    pDC->SelectPen(pen);
+    pDC->SelectFont(font);
     const int y0 = m_ptOrigin.y + m_layout.nBandMm * m_nPixelsPerMm * (nChannel + 1);
     DrawLabel(pDC, BandLabel(nChannel, pAttr), y0);
     if (pAttr != nullptr)
         DrawTrace(pDC, nChannel, y0, *pAttr);
-    pDC->SelectFont(fontOld);
-    pDC->SelectPen(penOld);
-    pDC->SetTextColor(crTextOld);
 }
 
 void CChannelBandRenderer::DrawLabel(CDC* pDC, const std::string& strLabel, int y0) const {
     // Without a box of the context's background colour, which would hide a white label on black paper.
-    const int nBkModeOld = pDC->SetBkMode(TRANSPARENT);
+    const CDCStateSaver saver(*pDC);
+    pDC->SetBkMode(TRANSPARENT);
     pDC->TextOut(m_ptOrigin.x + g_nLabelIndentMm * m_nPixelsPerMm, y0 - g_nLabelRaiseMm * m_nPixelsPerMm,
                  strLabel);
-    pDC->SetBkMode(nBkModeOld);
 }
 
 void CChannelBandRenderer::DrawTrace(CDC* pDC, int nChannel, int y0, const MferAttributes& attr) {

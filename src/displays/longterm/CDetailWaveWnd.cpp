@@ -4,6 +4,7 @@
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
+#include "platform/CDCStateSaver.h"
 #include "platform/MouseKeys.h"
 #include "platform/ScrollBar.h"
 
@@ -70,9 +71,9 @@ void CDetailWaveWnd::OnPaint(CDC* pDC) {
     if (m_nMeasureMode == 1 && m_nMeasureStep >= 1)
         DrawValueMarks(pDC);
     if (m_nMeasureMode == 2 && m_nMeasureStep == 2) {
-        const int nRop = pDC->SetROP2(R2_NOT);
+        const CDCStateSaver saver(*pDC);
+        pDC->SetROP2(R2_NOT);
         DrawCaliperOn(pDC, m_ptSecond.x);
-        pDC->SetROP2(nRop);
         m_ptCursor = m_ptSecond;
         m_bCursorShown = true;
     }

@@ -6,6 +6,7 @@
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferAttributes.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "platform/MouseKeys.h"
 #include "view/IDisplayHost.h"
 
@@ -89,15 +90,16 @@ void CDetailWaveWnd::DrawValueMark(CDC* pDC, int64_t nOffset, int x) const {
 }
 
 void CDetailWaveWnd::DrawValueMarks(CDC* pDC) const {
-    const CPen penOld = pDC->SelectPen(CPen(1, RGB(0, 0, 0)));
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(CPen(1, RGB(0, 0, 0)));
     DrawValueMark(pDC, m_nFirstOffset, m_ptFirst.x);
     if (m_nMeasureStep == 2)
         DrawValueMark(pDC, m_nSecondOffset, m_ptSecond.x);
-    pDC->SelectPen(penOld);
 }
 
 void CDetailWaveWnd::DrawCaliperOn(CDC* pDC, int x) {
-    const CPen penOld = pDC->SelectPen(CPen(DevicePixels(CALIPER_LINE_WIDTH), RGB(0, 0, 0)));
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(CPen(DevicePixels(CALIPER_LINE_WIDTH), RGB(0, 0, 0)));
     pDC->MoveTo(0, m_ptFirst.y);
     pDC->LineTo(m_rcClient.right, m_ptFirst.y);
     pDC->SelectPen(CPen(1, RGB(0, 0, 0)));
@@ -115,7 +117,6 @@ void CDetailWaveWnd::DrawCaliperOn(CDC* pDC, int x) {
         for (int k = 1; k < CALIPER_MAX_TICKS && m_ptFirst.x - k * d >= 0; ++k)
             tick(m_ptFirst.x - k * d);
     }
-    pDC->SelectPen(penOld);
 }
 
 void CDetailWaveWnd::DrawCrossCursor(int x, int y) {

@@ -9,6 +9,7 @@
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferEventLabels.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 
 #include <algorithm>
 #include <climits>
@@ -96,7 +97,8 @@ void CDetailWaveWnd::DrawGrid(CDC* pDC) const {
         pDC->MoveTo(0, y);
         pDC->LineTo(nRight, y);
     };
-    const CPen penOld = pDC->SelectPen(CPen(1, CR_FINE_GRID));
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(CPen(1, CR_FINE_GRID));
     for (int i = 0; i <= BAND_MM * m_nBands; ++i)
         horizontal(z * i + nTop);
     for (int i = 0; i <= MINUTE_MM; ++i)
@@ -106,7 +108,6 @@ void CDetailWaveWnd::DrawGrid(CDC* pDC) const {
         horizontal(COARSE_STEP_MM * (z * i + nTop / COARSE_STEP_MM));
     for (int i = 0; i <= MINUTE_MM / COARSE_STEP_MM; ++i)
         vertical(COARSE_STEP_MM * z * i);
-    pDC->SelectPen(penOld);
     pDC->FrameRect(CRect(0, nTop, nRight + 1, nBottom + 1), CR_BLACK);
 }
 
@@ -119,7 +120,7 @@ void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
     const int base = Baseline(nChannel);
     const CRect rcClip = pDC->GetClipBox();
     const CShadedColumnPainter painter(CR_BLACK, CR_DARK_GREY, CR_GREY, CR_LIGHT_GREY);
-    const CPen penOld = pDC->GetCurrentPen();
+    const CDCStateSaver saver(*pDC);
 
     const int u = VerticalPixels(nChannel, channel.pSamples[s0]);
     SShadedColumn prev{-1, u, u, 0};
@@ -156,7 +157,6 @@ void CDetailWaveWnd::DrawTrace(CDC* pDC, int nChannel) const {
         bAfterGap = false;
         prev = col;
     }
-    pDC->SelectPen(penOld);
 }
 
 void CDetailWaveWnd::DrawEventMarks(CDC* pDC) const {
@@ -164,12 +164,13 @@ void CDetailWaveWnd::DrawEventMarks(CDC* pDC) const {
         return;
     const CSampleColumnMap columns = Columns();
     const CRect rcClip = pDC->GetClipBox();
-    const CFont fontOld = pDC->SelectFont(CFont(LOGFONT{.lfHeight = DevicePixels(EVENT_FONT_HEIGHT),
-                                                        .lfWeight = FW_BOLD,
-                                                        .lfCharSet = ANSI_CHARSET,
-                                                        .lfPitchAndFamily = FF_SWISS,
-                                                        .lfFaceName = "Arial"}));
-    const COLORREF crText = pDC->SetTextColor(CR_EVENT_TEXT);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectFont(CFont(LOGFONT{.lfHeight = DevicePixels(EVENT_FONT_HEIGHT),
+                                  .lfWeight = FW_BOLD,
+                                  .lfCharSet = ANSI_CHARSET,
+                                  .lfPitchAndFamily = FF_SWISS,
+                                  .lfFaceName = "Arial"}));
+    pDC->SetTextColor(CR_EVENT_TEXT);
     const int y = BAND_MM * m_nPixelsPerMm + DevicePixels(GRID_TOP);
     for (const CEventIndex::SEntry& event :
          m_pEvents->InRange(m_nRangeStart, m_nRangeStart + m_scroll.GetMinuteSamples())) {
@@ -179,6 +180,4 @@ void CDetailWaveWnd::DrawEventMarks(CDC* pDC) const {
         if (pszLabel != nullptr && x + DevicePixels(EVENT_LABEL_MAX_WIDTH) >= rcClip.left && x < rcClip.right)
             pDC->TextOut(x, y, pszLabel);
     }
-    pDC->SetTextColor(crText);
-    pDC->SelectFont(fontOld);
 }

@@ -7,6 +7,7 @@
 #include "mfer/MferEventLabels.h"
 #include "mfer/MferVocabulary.h"
 #include "platform/CDC.h"
+#include "platform/CDCStateSaver.h"
 #include "view/IDisplayHost.h"
 
 #include <algorithm>
@@ -135,10 +136,10 @@ void CLongTermRenderer::Draw(CDC* pDC) {
 }
 
 void CLongTermRenderer::DrawTimeColumn(CDC* pDC, const CStripLayout& layout) const {
-    const COLORREF crText = pDC->SetTextColor(CR_BLACK);
-    const CFont fontOld = pDC->SelectFont(
-        CFont(StripFont(m_nPixelsPerMm, pDC->IsPrinting() ? PAPER_TIME_FONT_HEIGHT_MM : FONT_HEIGHT_MM)));
-    const CPen penOld = pDC->SelectPen(CPen(1, CR_BLACK));
+    const CDCStateSaver saver(*pDC);
+    pDC->SetTextColor(CR_BLACK);
+    pDC->SelectFont(CFont(StripFont(m_nPixelsPerMm, pDC->IsPrinting() ? PAPER_TIME_FONT_HEIGHT_MM : FONT_HEIGHT_MM)));
+    pDC->SelectPen(CPen(1, CR_BLACK));
     const int H = layout.m_nRowHeight;
     const auto [nFirst, nLast] = RowsMeeting(pDC->GetClipBox(), layout);
     const std::optional<int64_t> nStartSecond = pDC->IsPrinting() ? StartSecondOfDay() : std::nullopt;
@@ -153,9 +154,6 @@ void CLongTermRenderer::DrawTimeColumn(CDC* pDC, const CStripLayout& layout) con
         pDC->MoveTo(layout.TimeColumnWidth(), y);
         pDC->LineTo(0, y);
     }
-    pDC->SelectPen(penOld);
-    pDC->SelectFont(fontOld);
-    pDC->SetTextColor(crText);
 }
 
 // The time of day the recording began, when the file states it.
@@ -170,7 +168,8 @@ std::optional<int64_t> CLongTermRenderer::StartSecondOfDay() const {
 }
 
 void CLongTermRenderer::DrawRowBands(CDC* pDC, const CStripLayout& layout) const {
-    const CPen penOld = pDC->SelectPen(CPen(1, CR_BLACK));
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectPen(CPen(1, CR_BLACK));
     const int H = layout.m_nRowHeight;
     const int x0 = m_ptOrigin.x;
     const int x1 = x0 + layout.m_nWidth;
@@ -181,7 +180,6 @@ void CLongTermRenderer::DrawRowBands(CDC* pDC, const CStripLayout& layout) const
         pDC->MoveTo(x1, (r + 1) * H);
         pDC->LineTo(x0, (r + 1) * H);
     }
-    pDC->SelectPen(penOld);
 }
 
 // 50 uV per pixel at 4 pixels per mm whatever the resolution: a resolution above the nanovolts of a
@@ -290,10 +288,11 @@ void CLongTermRenderer::DrawEventMarks(CDC* pDC, const CStripLayout& layout) {
     const LOGFONT lf = StripFont(m_nPixelsPerMm);
     const int nMaxLabelWidth = EVENT_LABEL_MAX_WIDTH_FONTS * lf.lfHeight;
 
-    const CFont fontOld = pDC->SelectFont(CFont(lf));
-    const COLORREF crBk = pDC->SetBkColor(CR_WHITE);
-    const COLORREF crText = pDC->SetTextColor(CR_EVENT_TEXT);
-    const int nBkMode = pDC->SetBkMode(OPAQUE);
+    const CDCStateSaver saver(*pDC);
+    pDC->SelectFont(CFont(lf));
+    pDC->SetBkColor(CR_WHITE);
+    pDC->SetTextColor(CR_EVENT_TEXT);
+    pDC->SetBkMode(OPAQUE);
     for (const CEventIndex::SEntry& event : m_frameEvents.InRange(nFrom, nTo)) {
         // A code without a label writes nothing rather than repeating another event's label.
         const char* pszLabel = GetMferEventLabel(event.wCode);
@@ -309,10 +308,6 @@ void CLongTermRenderer::DrawEventMarks(CDC* pDC, const CStripLayout& layout) {
         if (bShows)
             pDC->TextOut(x, y, pszLabel);
     }
-    pDC->SetBkMode(nBkMode);
-    pDC->SetTextColor(crText);
-    pDC->SetBkColor(crBk);
-    pDC->SelectFont(fontOld);
 }
 
 // ---- Mouse -----------------------------------------------------------------------------------
