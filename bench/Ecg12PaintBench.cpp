@@ -67,7 +67,9 @@ CBenchView& DayLongLimbPair() {
 }
 
 // Paints at a scroll position given in per mille of the scrollable width (or height).
-void Paint(benchmark::State& state, CBenchView& recording, int nPerMille, bool bVertical) {
+// With bAfterOpen, each paint is the first after the recording was opened: what the display learns
+// about the samples while it paints is learnt again.
+void Paint(benchmark::State& state, CBenchView& recording, int nPerMille, bool bVertical, bool bAfterOpen = false) {
     if (!recording.IsOpen()) {
         state.SkipWithError("the recording did not open");
         return;
@@ -80,6 +82,8 @@ void Paint(benchmark::State& state, CBenchView& recording, int nPerMille, bool b
     const auto nPos = static_cast<int>(static_cast<int64_t>(std::max(0, nScrollable)) * nPerMille / 1000);
     dc.SetWindowOrg(bVertical ? CPoint(0, nPos) : CPoint(nPos, 0));
     for (auto _ : state) {
+        if (bAfterOpen)
+            recording.View().OnInitialUpdate();
         recording.View().OnDraw(&dc);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -96,14 +100,14 @@ void BM_RestingSheet(benchmark::State& state) {
     Paint(state, recording, 0, false);
 }
 
-// Args: layout, scroll position in per mille.
+// Args: layout, scroll position in per mille, smooth display, first paint after the open.
 void BM_DayLongSheet(benchmark::State& state) {
     CBenchView& recording = DayLongLimbPair();
     const int nLayout = static_cast<int>(state.range(0));
     recording.View().GetSettings()->m_nLayout = nLayout;
     recording.View().GetSettings()->m_nFilter = 1;
     recording.View().GetSettings()->m_bSmooth = static_cast<int32_t>(state.range(2));
-    Paint(state, recording, static_cast<int>(state.range(1)), nLayout == 3);
+    Paint(state, recording, static_cast<int>(state.range(1)), nLayout == 3, state.range(3) != 0);
 }
 
 } // namespace
@@ -123,10 +127,12 @@ BENCHMARK(BM_RestingSheet)
     ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayLongSheet)
-    ->ArgNames({"layout", "scroll", "smooth"})
-    ->Args({0, 0, 0})
-    ->Args({0, 500, 0})
-    ->Args({0, 0, 1})
-    ->Args({0, 500, 1})
-    ->Args({0, 1000, 1})
+    ->ArgNames({"layout", "scroll", "smooth", "opened"})
+    ->Args({0, 0, 0, 0})
+    ->Args({0, 500, 0, 0})
+    ->Args({0, 0, 1, 0})
+    ->Args({0, 500, 1, 0})
+    ->Args({0, 1000, 1, 0})
+    ->Args({0, 500, 1, 1})
+    ->Args({0, 1000, 1, 1})
     ->Unit(benchmark::kMillisecond);

@@ -44,6 +44,8 @@ public:
     virtual void EraseCursor() {}
     // Forgets the measurement; returns the step after it (0).
     virtual int ResetMeasure() { return 0; }
+    // Drops what the display has learnt about the recording's samples: called when one is opened.
+    virtual void ForgetRecording() {}
 
     CRect m_rcExtent;
     // How many of the frame's channels the last draw's display includes, shown on screen or

@@ -114,6 +114,7 @@ CRenderer& CZelvoView::Sheet() const {
 // ---- First update --------------------------------------------------------------------------
 
 void CZelvoView::OnInitialUpdate() {
+    Sheet().ForgetRecording();
     if (m_strLoadedPath != m_doc.GetPathName() || (m_nFrame > 0 && m_nFrame >= GetFrameCount())) {
         m_strLoadedPath = m_doc.GetPathName();
         m_nFrame = 0;

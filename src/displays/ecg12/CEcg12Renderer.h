@@ -2,6 +2,7 @@
 
 #include "displays/common/CShadedColumnPainter.h"
 #include "displays/ecg12/CHighCutFilter.h"
+#include "displays/ecg12/CLeadLevelIndex.h"
 #include "displays/ecg12/CLeadSource.h"
 #include "displays/ecg12/CSmoothLineDrawer.h"
 #include "mfer/MferAttributes.h"
@@ -11,8 +12,11 @@
 #include "view/CRenderer.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CDC;
 struct ViewSettings;
@@ -41,6 +45,7 @@ public:
     int OnLButtonUp(unsigned nFlags, int x, int y) override;
     void EraseCursor() override;
     int ResetMeasure() override;
+    void ForgetRecording() override;
     // The text of the measurement label last shown.
     const std::string& GetMeasureText() const { return m_strMeasure; }
     // The measurement label the window shows now: its text as drawn and its top-left corner in
@@ -82,6 +87,12 @@ private:
         bool bInGap = false;
         int64_t nClosed = 0;
         bool bSettled = false;
+        int nLastDy = 0; // rows the smooth line moved at its last sloped step; 0 after a gap
+    };
+    // The filter and smooth line a trace starts with, which every walk that draws nothing starts from.
+    struct STraceStart {
+        CHighCutFilter filter;
+        CSmoothLineDrawer smooth;
     };
 
     // ---- Set-up and lead set (CEcg12Renderer.cpp)
@@ -124,7 +135,12 @@ private:
     CLeadSource ResolveLead(uint16_t wLeadCode) const;
     // The lead's sample; none where the recording holds no data for it.
     std::optional<int16_t> LeadValue(uint16_t wLeadCode, int64_t nIndex) const;
+    // The sample's pixel offset from the baseline, before it is held in 16 bits.
+    int64_t ScaledOffset(int16_t nValue, int32_t nResolution) const;
     int16_t ScaleSample(int16_t nValue, int32_t nResolution) const;
+    // The lowest and highest values with the pixel offset of this one.
+    std::pair<int16_t, int16_t> SameOffsetBand(int16_t nValue, int32_t nResolution) const;
+    int16_t FarthestWithOffset(int16_t nValue, int32_t nLimit, int32_t nResolution) const;
     // The sample's pixel offset after scaling and filtering; none where the lead holds no data.
     std::optional<int16_t> TraceValue(const CLeadSource& lead, int64_t nIndex, int32_t nResolution);
     void DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline, int nWidthMm, int64_t nFirst);
@@ -135,6 +151,13 @@ private:
     STraceWalk StartWalk(const STraceSpan& span, const CLeadSource& lead, int32_t nResolution, int64_t nFrom);
     STraceWalk LeadIn(CDC& dc, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
                       const CShadedColumnPainter& shading);
+    static int64_t SamplesOfColumns(const STraceSpan& span, int64_t nColumns);
+    STraceWalk DryWalk(CDC& dry, const STraceStart& start, const STraceSpan& span, const CLeadSource& lead,
+                       int32_t nResolution, const CShadedColumnPainter& shading, int64_t nFrom, int64_t nTo);
+    int LevelEntryDy(CDC& dry, const STraceStart& start, const STraceSpan& span, const CLeadSource& lead,
+                     int32_t nResolution, const CShadedColumnPainter& shading, int64_t nLevel);
+    int64_t StretchStart(const STraceSpan& span, const CLeadSource& lead, int32_t nResolution, int64_t nTo);
+    const CLeadLevelIndex& LevelIndex(const CLeadSource& lead);
     void WalkTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
                    const CShadedColumnPainter& shading, STraceWalk& walk, int64_t nEnd);
     void WarmFilter(const CLeadSource& lead, const STraceSpan& span, int32_t nResolution, int64_t nFrom);
@@ -195,4 +218,5 @@ private:
     CSmoothLineDrawer m_smooth;
     CHighCutFilter m_filter;
     bool m_bFilterResumes = false; // a gap interrupted the filtered signal
+    std::vector<std::unique_ptr<CLeadLevelIndex>> m_apLevelIndexes; // by lead, kept while the recording is
 };

@@ -36,12 +36,13 @@ constexpr int64_t FILTER_WARM_SAMPLES = 2048;
 // Over a cell's first samples a column position is a running sum, where columns have always fallen;
 // beyond them it is the product, which a paint far into a long cell finds without summing.
 constexpr int64_t RUNNING_SUM_SAMPLES = 65536;
-// How many columns back a smooth line's lead-in first looks for a sloped step, how much further each
-// next try looks, and the farthest: a line flat for longer than that (2.5 s at 25 mm/s on a screen) is
-// taken up as if it began there, so a lead held at one value costs no more than that to paint.
+// How many columns back a smooth line's lead-in looks for a sloped step, and how much further each
+// next look goes back from where a line level since before then came onto its row.
 constexpr int64_t LEAD_IN_COLUMNS = 64;
 constexpr int64_t LEAD_IN_GROWTH = 4;
-constexpr int64_t MAX_LEAD_IN_COLUMNS = 256;
+// Columns a walk that finds where a level line began goes past the sample it starts from, so that
+// it ends on whole columns of the level.
+constexpr int64_t LEVEL_OVERLAP_COLUMNS = 3;
 
 double PositionOf(int64_t i, double dPixelsPerSample) {
     if (i > RUNNING_SUM_SAMPLES)
@@ -121,11 +122,34 @@ std::optional<int16_t> CEcg12Renderer::LeadValue(uint16_t wLeadCode, int64_t nIn
     return ResolveLead(wLeadCode).LeadValue(nIndex);
 }
 
-int16_t CEcg12Renderer::ScaleSample(int16_t nValue, int32_t nResolution) const {
+int64_t CEcg12Renderer::ScaledOffset(int16_t nValue, int32_t nResolution) const {
     const auto dUnits = static_cast<double>(static_cast<int64_t>(m_nPixelsPerMm) * nValue * nResolution);
     const auto dSensitivity = static_cast<double>(static_cast<float>(m_pSettings->m_nSensitivity));
-    return static_cast<int16_t>(
-        static_cast<int64_t>(dUnits * dSensitivity * static_cast<double>(SCALE_PER_NV)));
+    return static_cast<int64_t>(dUnits * dSensitivity * static_cast<double>(SCALE_PER_NV));
+}
+
+int16_t CEcg12Renderer::ScaleSample(int16_t nValue, int32_t nResolution) const {
+    return static_cast<int16_t>(ScaledOffset(nValue, nResolution));
+}
+
+// The offset only ever grows, or only ever falls, with the value: the values that share one offset
+// are those between the first and the last that have it.
+std::pair<int16_t, int16_t> CEcg12Renderer::SameOffsetBand(int16_t nValue, int32_t nResolution) const {
+    return {FarthestWithOffset(nValue, INT16_MIN, nResolution), FarthestWithOffset(nValue, INT16_MAX, nResolution)};
+}
+
+int16_t CEcg12Renderer::FarthestWithOffset(int16_t nValue, int32_t nLimit, int32_t nResolution) const {
+    const int64_t nOffset = ScaledOffset(nValue, nResolution);
+    int32_t nNear = nValue; // has the offset
+    int32_t nFar = nLimit;  // the farthest that may have it
+    while (nNear != nFar) {
+        const int32_t nMid = nFar - (nFar - nNear) / 2;
+        if (ScaledOffset(static_cast<int16_t>(nMid), nResolution) == nOffset)
+            nNear = nMid;
+        else
+            nFar = nMid + (nFar > nNear ? -1 : 1);
+    }
+    return static_cast<int16_t>(nNear);
 }
 
 std::optional<int16_t> CEcg12Renderer::TraceValue(const CLeadSource& lead, int64_t nIndex,
@@ -216,8 +240,15 @@ void CEcg12Renderer::DrawTrace(CDC* pDC, const STraceSpan& span, const CLeadSour
 CEcg12Renderer::STraceWalk CEcg12Renderer::StartWalk(const STraceSpan& span, const CLeadSource& lead,
                                                      int32_t nResolution, int64_t nFrom) {
     WarmFilter(lead, span, nResolution, nFrom);
-    // The first value is read again by the walk: the filter sees it twice, as it always has.
+    // The first value is read again by the walk. At the cell's start the filter sees it twice, as it
+    // always has; a walk from further on reads it once, as the trace drawn from the start does.
+    const CHighCutFilter filterBefore = m_filter;
+    const bool bFilterResumes = m_bFilterResumes;
     const std::optional<int16_t> z = TraceValue(lead, span.nFirst + nFrom, nResolution);
+    if (nFrom > 0) {
+        m_filter = filterBefore;
+        m_bFilterResumes = bFilterResumes;
+    }
     STraceWalk walk;
     walk.i = nFrom;
     walk.nHi = walk.nLo = z.value_or(0);
@@ -240,23 +271,84 @@ CEcg12Renderer::STraceWalk CEcg12Renderer::StartWalk(const STraceSpan& span, con
 // A smooth line holds back flat runs, so how it goes on where the view begins depends on what came
 // before. After a sloped step between two whole columns, or after a gap, it no longer does: the
 // lead-in walks from far enough back to pass one, drawing nothing, and hands over its state at the
-// span's beginning.
+// span's beginning. A line level since before then depends only on the side it came onto its row
+// from, which is looked for further back.
 CEcg12Renderer::STraceWalk CEcg12Renderer::LeadIn(CDC& dc, const STraceSpan& span, const CLeadSource& lead,
                                                   int32_t nResolution, const CShadedColumnPainter& shading) {
     CExtentProbeDC dry(dc);
+    const STraceStart start{m_filter, m_smooth};
+    const int64_t nFrom = std::max<int64_t>(span.nBegin - SamplesOfColumns(span, LEAD_IN_COLUMNS), 0);
+    STraceWalk walk = DryWalk(dry, start, span, lead, nResolution, shading, nFrom, span.nBegin);
+    if (walk.bSettled)
+        return walk;
     const CHighCutFilter filter = m_filter;
-    const CSmoothLineDrawer smooth = m_smooth;
+    const bool bFilterResumes = m_bFilterResumes;
+    // The walk's first column may lack samples before its start; the next ones are whole and level.
+    const int nEntryDy = LevelEntryDy(dry, start, span, lead, nResolution, shading, nFrom + SamplesOfColumns(span, 2));
+    m_filter = filter;
+    m_bFilterResumes = bFilterResumes;
+    m_smooth.TakeUpLevelLine(&dry, span.x + walk.prev.nCol, span.nBaseline - walk.prev.nRep, nEntryDy);
+    return walk;
+}
+
+int64_t CEcg12Renderer::SamplesOfColumns(const STraceSpan& span, int64_t nColumns) {
+    return static_cast<int64_t>(static_cast<double>(nColumns) / span.dPixelsPerSample) + 1;
+}
+
+CEcg12Renderer::STraceWalk CEcg12Renderer::DryWalk(CDC& dry, const STraceStart& start, const STraceSpan& span,
+                                                   const CLeadSource& lead, int32_t nResolution,
+                                                   const CShadedColumnPainter& shading, int64_t nFrom, int64_t nTo) {
+    m_filter = start.filter;
+    m_smooth = start.smooth;
+    m_bFilterResumes = false;
+    STraceWalk walk = StartWalk(span, lead, nResolution, nFrom);
+    WalkTrace(&dry, span, lead, nResolution, shading, walk, nTo);
+    return walk;
+}
+
+// The vertical step by which a smooth line, level from sample nLevel to the span's beginning, came
+// onto its row; 0 where it began on the row. Each walk back starts before the stretch over which the
+// lead's values keep one pixel offset: a lead held at one value for hours is passed over in one go,
+// and only the stretch's start is walked, with the time the filter takes to settle after it.
+int CEcg12Renderer::LevelEntryDy(CDC& dry, const STraceStart& start, const STraceSpan& span,
+                                 const CLeadSource& lead, int32_t nResolution, const CShadedColumnPainter& shading,
+                                 int64_t nLevel) {
+    const int64_t nOverlap = SamplesOfColumns(span, LEVEL_OVERLAP_COLUMNS);
+    const int64_t nSettle = ((m_pSettings->m_nFilter & FILTER_ON) != 0 ? FILTER_WARM_SAMPLES : 0) + nOverlap;
     for (int64_t nColumns = LEAD_IN_COLUMNS;; nColumns *= LEAD_IN_GROWTH) {
-        const auto nReach = static_cast<int64_t>(static_cast<double>(nColumns) / span.dPixelsPerSample) + 1;
-        const int64_t nFrom = std::max<int64_t>(span.nBegin - nReach, 0);
-        m_filter = filter;
-        m_smooth = smooth;
-        m_bFilterResumes = false;
-        STraceWalk walk = StartWalk(span, lead, nResolution, nFrom);
-        WalkTrace(&dry, span, lead, nResolution, shading, walk, span.nBegin);
-        if (walk.bSettled || nFrom == 0 || nColumns >= MAX_LEAD_IN_COLUMNS)
-            return walk;
+        // Past the stretch's start and the filter's settling the line is level on the same row, and
+        // reaches into the level known from before.
+        const int64_t nKnown = nLevel + nOverlap;
+        const int64_t nStretch = StretchStart(span, lead, nResolution, nKnown);
+        const int64_t nFrom = std::max<int64_t>(nStretch - SamplesOfColumns(span, nColumns), 0);
+        const STraceWalk walk =
+            DryWalk(dry, start, span, lead, nResolution, shading, nFrom, std::min(nKnown, nStretch + nSettle));
+        if (walk.bSettled)
+            return walk.nLastDy;
+        nLevel = nFrom + SamplesOfColumns(span, 2);
     }
+}
+
+// The first sample of the stretch before nTo over which the lead's values keep the pixel offset of the
+// sample before nTo.
+int64_t CEcg12Renderer::StretchStart(const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
+                                     int64_t nTo) {
+    const std::optional<int16_t> nValue = lead.LeadValue(span.nFirst + nTo - 1);
+    if (!nValue)
+        return nTo;
+    const auto [nLow, nHigh] = SameOffsetBand(*nValue, nResolution);
+    return LevelIndex(lead).LastOutside(span.nFirst, span.nFirst + nTo, nLow, nHigh) + 1 - span.nFirst;
+}
+
+const CLeadLevelIndex& CEcg12Renderer::LevelIndex(const CLeadSource& lead) {
+    for (const std::unique_ptr<CLeadLevelIndex>& pIndex : m_apLevelIndexes)
+        if (pIndex->Indexes(lead))
+            return *pIndex;
+    return *m_apLevelIndexes.emplace_back(std::make_unique<CLeadLevelIndex>(lead));
+}
+
+void CEcg12Renderer::ForgetRecording() {
+    m_apLevelIndexes.clear();
 }
 
 // Samples without data leave a gap: the trace stops at the last column before them and starts again
@@ -274,6 +366,7 @@ void CEcg12Renderer::WalkTrace(CDC* pDC, const STraceSpan& span, const CLeadSour
                 m_smooth.FlushSmoothLine(pDC, span.x + walk.prev.nCol, span.nBaseline - walk.prev.nRep);
             walk.bInGap = true;
             walk.bSettled = true;
+            walk.nLastDy = 0;
             continue;
         }
         if (walk.bInGap) {
@@ -292,8 +385,11 @@ void CEcg12Renderer::WalkTrace(CDC* pDC, const STraceSpan& span, const CLeadSour
             if (bSmooth) {
                 const int16_t nRepBefore = walk.prev.nRep;
                 DrawSmoothColumn(pDC, span, x, walk.nHi, walk.nLo, walk.prev);
-                // The walk's first column may lack samples before its start; the next ones are whole.
-                walk.bSettled = walk.bSettled || (walk.prev.nRep != nRepBefore && walk.nClosed >= 2);
+                if (walk.prev.nRep != nRepBefore) {
+                    walk.nLastDy = nRepBefore - walk.prev.nRep;
+                    // The walk's first column may lack samples before its start; the next ones are whole.
+                    walk.bSettled = walk.bSettled || walk.nClosed >= 2;
+                }
             } else {
                 DrawNormalColumn(pDC, span, x, walk.nHi, walk.nLo, walk.prev, shading);
             }

@@ -14,6 +14,14 @@ struct SSampleArray {
 
     bool Has(int64_t i) const { return pSamples != nullptr && i >= 0 && i < nCount && !null.Is(pSamples[i]); }
     int16_t At(int64_t i) const { return pSamples[i]; }
+    bool operator==(const SSampleArray&) const = default;
+};
+
+// The lowest and highest value of a range of a lead, and whether a sample there holds none.
+struct SLeadExtremes {
+    int16_t nLow = INT16_MAX;
+    int16_t nHigh = INT16_MIN;
+    bool bGap = false;
 };
 
 // The samples of one lead, recorded or computed: the limb leads a recording lacks follow from
@@ -34,11 +42,20 @@ public:
     int16_t LeadSample(int64_t i) const;
     // The lead's value, or none where the recording holds no data for it.
     std::optional<int16_t> LeadValue(int64_t i) const;
+    // The extremes of the lead's values over [nFrom, nTo), as LeadValue reads them one by one.
+    SLeadExtremes Extremes(int64_t nFrom, int64_t nTo) const;
+    // The same lead of the same samples.
+    bool operator==(const CLeadSource&) const = default;
 
 private:
     std::optional<int16_t> LeadI(int64_t i) const;
     std::optional<int16_t> LeadII(int64_t i) const;
     std::optional<int16_t> Computed(int64_t i) const;
+    // The lead's value from those of I and II, cut to 16 bits; INT32_MIN for a lead that does not
+    // follow from them.
+    int32_t FromIAndII(int32_t a, int32_t b) const;
+    // A value that cannot be had reads as the null value unless the recording states it.
+    std::optional<int16_t> OrNull(std::optional<int16_t> nValue) const;
     static std::optional<int16_t> Read(const std::optional<SSampleArray>& channel, int64_t i);
 
     uint16_t m_wLeadCode;

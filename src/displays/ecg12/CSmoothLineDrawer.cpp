@@ -50,6 +50,16 @@ void CSmoothLineDrawer::FlushSmoothLine(CDC* pDC, int x, int y) {
     m_nLastDy = 0;
 }
 
+void CSmoothLineDrawer::TakeUpLevelLine(CDC* pDC, int x, int y, int nEntryDy) {
+    m_nPendingCount = 0;
+    m_nLastDy = 0;
+    const int xLevel = x - 2 * SMOOTH_PEN_COUNT;
+    if (nEntryDy != 0)
+        DrawSmoothLine(pDC, xLevel - 1, y - nEntryDy, xLevel, y);
+    for (int xStep = xLevel + 1; xStep <= x; ++xStep)
+        DrawSmoothLine(pDC, xStep - 1, y, xStep, y);
+}
+
 void CSmoothLineDrawer::OnFlatStep(CDC* pDC, int x1, int y1) {
     if (m_nPendingCount == 0) {
         m_ptPending = CPoint(x1, y1);

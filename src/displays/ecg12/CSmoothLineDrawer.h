@@ -31,6 +31,10 @@ public:
     // Draws a flat run still pending when a trace ends or breaks off, fading toward row y at column
     // x; what follows starts as a new line.
     void FlushSmoothLine(CDC* pDC, int x, int y);
+    // Takes up a line that came onto row y by a vertical step of nEntryDy rows (0: it began on the
+    // row) and has stayed on it through column x for longer than a run is held back: how it goes on
+    // from x depends on nothing else. Before x it draws the line's last 2 x 16 columns.
+    void TakeUpLevelLine(CDC* pDC, int x, int y, int nEntryDy);
 
 private:
     void OnFlatStep(CDC* pDC, int x1, int y1);

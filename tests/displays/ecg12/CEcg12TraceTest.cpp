@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -14,6 +15,15 @@ using namespace ecg12test;
 void ExpectLevel(const CViewHarness& harness, int x, int nBaseline, int nLevel) {
     EXPECT_EQ(harness.Pixel(x, nBaseline - nLevel), kRed) << nLevel;
     EXPECT_NE(harness.Pixel(x, nBaseline - nLevel - 1), kRed) << nLevel;
+}
+
+// How many pixels of a window scrolled to nScroll differ from the whole sheet's at the same place.
+int DifferingPixels(const CViewHarness& scrolled, const CViewHarness& whole, int nScroll, CSize size) {
+    int nDiffering = 0;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            nDiffering += scrolled.Pixel(x, y) != whole.Pixel(nScroll + x, y) ? 1 : 0;
+    return nDiffering;
 }
 
 struct DerivedCase {
@@ -154,11 +164,7 @@ TEST(CEcg12TraceTest, ScrolledFarIntoALongCellDrawsWhatAFullPaintDraws) {
         OpenAndPaint(scrolled, writer, 0);
         scrolled.Window().ScrollToPosition(CPoint(Mm(1000), 0));
         scrolled.Paint();
-        int nDiffering = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 400; ++x)
-                nDiffering += scrolled.Pixel(x, y) != whole.Pixel(Mm(1000) + x, y) ? 1 : 0;
-        EXPECT_EQ(nDiffering, 0) << bSmooth;
+        EXPECT_EQ(DifferingPixels(scrolled, whole, Mm(1000), CSize(400, 200)), 0) << bSmooth;
     }
 }
 
@@ -177,11 +183,28 @@ TEST(CEcg12TraceTest, SmoothSheetIsTheSameWhereverItIsScrolled) {
         OpenAndPaint(scrolled, writer, 0);
         scrolled.Window().ScrollToPosition(CPoint(nScroll, 0));
         scrolled.Paint();
-        int nDiffering = 0;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                nDiffering += scrolled.Pixel(x, y) != whole.Pixel(nScroll + x, y) ? 1 : 0;
-        EXPECT_EQ(nDiffering, 0) << "scrolled by " << nScroll;
+        EXPECT_EQ(DifferingPixels(scrolled, whole, nScroll, CSize(400, 300)), 0) << "scrolled by " << nScroll;
+    }
+}
+
+// A recording of nSeconds painted whole in one row per lead, and 400-px windows scrolled to each
+// position: every window shows the whole sheet's pixels.
+void ExpectTheSameWhereverScrolled(const CMferWriter& writer, int nSeconds, int nHeight, bool bSmooth, bool bFilter,
+                                   std::initializer_list<int> scrolls) {
+    const auto configure = [&](CViewHarness& harness) {
+        harness.Settings().m_bSmooth = bSmooth ? 1 : 0;
+        harness.Settings().m_nFilter = bFilter ? 1 : 0;
+    };
+    CViewHarness whole(CSize(Mm(11 + nSeconds * 25 + 5), nHeight));
+    configure(whole);
+    OpenAndPaint(whole, writer, 0);
+    for (const int nScroll : scrolls) {
+        CViewHarness scrolled(CSize(400, nHeight));
+        configure(scrolled);
+        OpenAndPaint(scrolled, writer, 0);
+        scrolled.Window().ScrollToPosition(CPoint(nScroll, 0));
+        scrolled.Paint();
+        EXPECT_EQ(DifferingPixels(scrolled, whole, nScroll, CSize(400, nHeight)), 0) << "scrolled by " << nScroll;
     }
 }
 
@@ -209,27 +232,9 @@ TEST_P(CEcg12LongCellTest, FarIntoALongCellTheSheetIsTheSameWhereverItIsScrolled
         return static_cast<int16_t>(i / (nRate * 2 / 5) % 2 * kOneMillivolt);
     });
     const CMferWriter writer = BuildEcg(Leads(kTwelveLeads, anSignal), c.nIntervalUs);
-    constexpr int kHeight = 260;
-    const auto configure = [&](CViewHarness& harness) {
-        harness.Settings().m_bSmooth = c.bSmooth ? 1 : 0;
-        harness.Settings().m_nFilter = c.bFilter ? 1 : 0;
-    };
-    CViewHarness whole(CSize(Mm(11 + kSeconds * 25 + 5), kHeight));
-    configure(whole);
-    OpenAndPaint(whole, writer, 0);
     // The cell's 65,536th sample lies 13,107 (500 Hz) or 6,553 (1000 Hz) pixels into it.
-    for (const int nScroll : {15'000, 15'037, 15'150, 15'233, 15'301, 15'517, 19'210}) {
-        CViewHarness scrolled(CSize(400, kHeight));
-        configure(scrolled);
-        OpenAndPaint(scrolled, writer, 0);
-        scrolled.Window().ScrollToPosition(CPoint(nScroll, 0));
-        scrolled.Paint();
-        int nDiffering = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < 400; ++x)
-                nDiffering += scrolled.Pixel(x, y) != whole.Pixel(nScroll + x, y) ? 1 : 0;
-        EXPECT_EQ(nDiffering, 0) << "scrolled by " << nScroll;
-    }
+    ExpectTheSameWhereverScrolled(writer, kSeconds, 260, c.bSmooth, c.bFilter,
+                                  {15'000, 15'037, 15'150, 15'233, 15'301, 15'517, 19'210});
 }
 
 INSTANTIATE_TEST_SUITE_P(RatesAndModes, CEcg12LongCellTest,
@@ -239,6 +244,52 @@ INSTANTIATE_TEST_SUITE_P(RatesAndModes, CEcg12LongCellTest,
                                          LongCellCase{"Normal500Hz", 2000, false, false, true},
                                          LongCellCase{"Normal1000Hz", 1000, false, false, true},
                                          LongCellCase{"NormalFiltered500Hz", 2000, false, true, true}),
+                         TestCaseName());
+
+struct LevelLineCase {
+    const char* m_pszName;
+    uint32_t nIntervalUs;
+    bool bFilter;
+};
+
+class CEcg12LevelLineTest : public testing::TestWithParam<LevelLineCase> {};
+
+// A smooth line that stays on one row for seconds is drawn on the row beside it, on the side it came
+// from. A paint that starts seconds into such a run must find which side that was, however long ago.
+TEST_P(CEcg12LevelLineTest, ALineLevelForSecondsKeepsTheRowItCameOntoWhereverItIsScrolled) {
+    const LevelLineCase& c = GetParam();
+    constexpr int kSeconds = 30;
+    const int nRate = static_cast<int>(1'000'000 / c.nIntervalUs);
+    // Levels of 7 s each, entered from below and from above; the third carries a one-pixel ripple
+    // under its top, so its samples change while its column peaks do not. Leads I and II alike make
+    // III a level zero line from the start and the other limb leads levels of their own.
+    const auto anSignal = Signal(kSeconds * nRate, [&](int i) {
+        constexpr int16_t kPixel = kOneMillivolt / 20;
+        const int nSecond = i / nRate;
+        if (nSecond < 1)
+            return int16_t{0};
+        if (nSecond < 8)
+            return kOneMillivolt;
+        if (nSecond < 15)
+            return static_cast<int16_t>(kOneMillivolt / 2);
+        if (nSecond < 22)
+            return static_cast<int16_t>(i % 2 == 0 ? kOneMillivolt : kOneMillivolt - kPixel);
+        if (nSecond < 29)
+            return static_cast<int16_t>(-kOneMillivolt / 2);
+        return int16_t{0};
+    });
+    const CMferWriter writer = BuildEcg(Leads(kIandIIWithChest, anSignal), c.nIntervalUs);
+    // Each window starts 3.5 s or more (350 px) into a level and shows where it ends.
+    ExpectTheSameWhereverScrolled(writer, kSeconds, 300, true, c.bFilter,
+                                  {Mm(11) + 500, Mm(11) + 1200, Mm(11) + 1900, Mm(11) + 2560, Mm(11) + 2600});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, CEcg12LevelLineTest,
+                         testing::Values(LevelLineCase{"At500Hz", 2000, false},
+                                         LevelLineCase{"At1000Hz", 1000, false},
+                                         LevelLineCase{"At360Hz", 2777, false},
+                                         LevelLineCase{"FilteredAt500Hz", 2000, true},
+                                         LevelLineCase{"FilteredAt1000Hz", 1000, true}),
                          TestCaseName());
 
 } // namespace

@@ -2,7 +2,12 @@
 
 #include "TestCaseName.h"
 
+#include "mfer/MferAttributes.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 #include <vector>
 
@@ -79,5 +84,71 @@ TEST(CLeadSourceTest, ComputedLeadsWrapToSixteenBits) {
     lead.SetLimbChannels(Array(anBig), std::nullopt, Array(anBig));
     EXPECT_EQ(lead.LeadSample(0), static_cast<int16_t>(60000));
 }
+
+struct ExtremesCase {
+    const char* m_pszName;
+    uint16_t m_wCode;
+    bool m_bRecorded;
+    bool m_bNullStated;
+    size_t m_nLengthII;
+};
+
+class CLeadSourceExtremesTest : public testing::TestWithParam<ExtremesCase> {};
+
+// The extremes of a range read the arrays directly where they can; they must be those of the values
+// read one by one, samples without data and samples beyond a short array included.
+TEST_P(CLeadSourceExtremesTest, AgreeWithTheValuesReadOneByOne) {
+    const ExtremesCase& c = GetParam();
+    MferAttributes attr{};
+    attr.m_bNullValueStated = true;
+    attr.m_nNullValue = kNull;
+    const auto wave = [](int nPhase, size_t nLength) {
+        std::vector<int16_t> an(nLength);
+        for (size_t i = 0; i < nLength; ++i)
+            an[i] = static_cast<int16_t>((static_cast<int>(i) * 37 + nPhase) % 200 - 100);
+        return an;
+    };
+    std::vector<int16_t> anLeadI = wave(0, 64);
+    std::vector<int16_t> anLeadII = wave(90, c.m_nLengthII);
+    anLeadI[10] = kNull;
+    anLeadII[31] = kNull;
+    const std::vector<int16_t> anLeadIII = wave(45, 64);
+    const auto array = [&](const std::vector<int16_t>& an) {
+        return SSampleArray{an.data(), static_cast<int64_t>(an.size()), CNullSample(attr)};
+    };
+    CLeadSource lead(c.m_wCode, kNull, c.m_bNullStated);
+    if (c.m_bRecorded)
+        lead.SetRecorded(array(anLeadI));
+    else if (c.m_wCode == 1)
+        lead.SetLimbChannels(std::nullopt, array(anLeadII), array(anLeadIII));
+    else
+        lead.SetLimbChannels(array(anLeadI), array(anLeadII), std::nullopt);
+    for (const auto& [nFrom, nTo] : {std::pair<int64_t, int64_t>{0, 64}, {0, 10}, {5, 20}, {30, 50}, {60, 70}}) {
+        SLeadExtremes expected;
+        for (int64_t i = nFrom; i < nTo; ++i) {
+            const std::optional<int16_t> nValue = lead.LeadValue(i);
+            expected.bGap = expected.bGap || !nValue;
+            expected.nLow = std::min(expected.nLow, nValue.value_or(INT16_MAX));
+            expected.nHigh = std::max(expected.nHigh, nValue.value_or(INT16_MIN));
+        }
+        const SLeadExtremes extremes = lead.Extremes(nFrom, nTo);
+        EXPECT_EQ(extremes.nLow, expected.nLow) << nFrom << ".." << nTo;
+        EXPECT_EQ(extremes.nHigh, expected.nHigh) << nFrom << ".." << nTo;
+        EXPECT_EQ(extremes.bGap, expected.bGap) << nFrom << ".." << nTo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leads, CLeadSourceExtremesTest,
+                         testing::Values(ExtremesCase{"Recorded", 1, true, true, 64},
+                                         ExtremesCase{"RecordedNullNotStated", 1, true, false, 64},
+                                         ExtremesCase{"III", 61, false, true, 64},
+                                         ExtremesCase{"IIINullNotStated", 61, false, false, 64},
+                                         ExtremesCase{"Avr", 62, false, true, 64},
+                                         ExtremesCase{"Avl", 63, false, true, 64},
+                                         ExtremesCase{"Avf", 64, false, true, 64},
+                                         ExtremesCase{"AvfWithAShortII", 64, false, true, 40},
+                                         ExtremesCase{"IFromIIAndIII", 1, false, true, 64},
+                                         ExtremesCase{"NotALimbLead", 3, false, false, 64}),
+                         TestCaseName());
 
 } // namespace
