@@ -222,6 +222,23 @@ TEST_F(MainFrameTest, EcgViewOnlyForBloodPressureAndLayoutTextsFollowTheDisplay)
     EXPECT_TRUE(Updated(ID_LAYOUT_FULL)->isChecked());
 }
 
+TEST_F(MainFrameTest, BarItemsCheckWhatIsShownAndTheRecentFileNeedsAnEntry) {
+    while (!m_pFrame->GetRecentFiles().GetEntries().isEmpty())
+        m_pFrame->GetRecentFiles().Remove(0);
+    EXPECT_FALSE(Updated(ID_FILE_MRU_FILE1)->isEnabled());
+    EXPECT_TRUE(Updated(ID_OLE_INSERT_NEW)->isEnabled());
+    ASSERT_TRUE(Open("eeg.mwf"));
+    EXPECT_TRUE(Updated(ID_FILE_MRU_FILE1)->isEnabled());
+    for (const int nId : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        EXPECT_TRUE(Updated(nId)->isChecked()) << nId;
+        EXPECT_TRUE(Updated(nId)->isEnabled()) << nId;
+        Trigger(nId);
+        EXPECT_FALSE(Updated(nId)->isChecked()) << nId;
+        Trigger(nId);
+        EXPECT_TRUE(Updated(nId)->isChecked()) << nId;
+    }
+}
+
 // Whoever measures on screen sees the scale, the filter and when the recording was taken.
 TEST_F(MainFrameTest, StatusBarTellsSpeedGainFilterAndMeasurementTime) {
     const auto ReadingText = [&] {

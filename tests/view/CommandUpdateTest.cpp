@@ -136,6 +136,52 @@ TEST(UpdateRuleTest, WithoutARecordingTheUniversalCheckStaysAsItWas) {
     EXPECT_EQ(harness.Settings().m_bUniversal, 0);
 }
 
+// Which commands the view answers: those with an update rule answer both calls, the others only
+// the command; the frame's own commands neither.
+struct AnswerCase {
+    const char* m_pszName;
+    int nId;
+    bool bHasRule;
+    bool bCarriedOut;
+};
+
+class CommandAnswerTest : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(CommandAnswerTest, AnswersItsOwnCommands) {
+    const AnswerCase& c = GetParam();
+    CViewHarness harness;
+    ASSERT_TRUE(harness.Open(RecordingOfType(1)));
+    CCmdUI state(c.nId);
+    EXPECT_EQ(harness.View().OnUpdateCommand(state), c.bHasRule);
+    EXPECT_EQ(harness.View().OnCommand(c.nId), c.bCarriedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandAnswerTest,
+                         testing::Values(AnswerCase{"Layout", ID_LAYOUT_PAGE, true, true},
+                                         AnswerCase{"Sensitivity", ID_SENSITIVITY_HALF, true, true},
+                                         AnswerCase{"EcgViewButton", ID_ECG_VIEW_BUTTON, true, true},
+                                         AnswerCase{"MouseMode", ID_MEASURE_VALUE, true, true},
+                                         AnswerCase{"Zoom", ID_ZOOM_OUT, true, true},
+                                         AnswerCase{"Smooth", ID_SMOOTH, true, true},
+                                         AnswerCase{"Color", ID_DISPLAY_COLOR, true, true},
+                                         AnswerCase{"Frame", ID_PREVIOUS_FRAME, true, true},
+                                         AnswerCase{"Filter", ID_HIGH_CUT_FILTER, true, true},
+                                         AnswerCase{"Save", ID_FILE_SAVE, true, true},
+                                         AnswerCase{"Remeasure", ID_REMEASURE, false, true},
+                                         AnswerCase{"InsertObject", ID_OLE_INSERT_NEW, false, true},
+                                         AnswerCase{"CancelEdit", ID_CANCEL_EDIT_CNTR, false, true},
+                                         AnswerCase{"FrameOpens", ID_FILE_OPEN, false, false},
+                                         AnswerCase{"FrameToolbar", ID_VIEW_TOOLBAR, false, false}),
+                         TestCaseName());
+
+TEST(UpdateRuleTest, ColorIsAlwaysOfferedAndNeverChecked) {
+    CViewHarness harness;
+    harness.View().OnInitialUpdate();
+    const CCmdUI state = Update(harness, ID_DISPLAY_COLOR, true);
+    EXPECT_TRUE(state.m_bEnabled);
+    EXPECT_FALSE(state.m_bChecked);
+}
+
 struct SwitchCase {
     const char* m_pszName;
     int nLeadSetKind;
