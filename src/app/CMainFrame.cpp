@@ -308,71 +308,56 @@ bool CMainFrame::eventFilter(QObject* pObject, QEvent* pEvent) {
 
 // ---- Commands --------------------------------------------------------------------------------
 
+// The commands the frame carries out itself, with their update rules; every other command goes to
+// the view.
+const SCommandRow<CMainFrame>* CMainFrame::FindCommand(int nId) {
+    using F = CMainFrame;
+    constexpr auto enabled = [](F&) { return Enabled(true); };
+    static const SCommandRow<F> s_aCommands[] = {
+        {ID_FILE_NEW, [](F& f) { f.OnNewDocument(); }, enabled},
+        {ID_FILE_OPEN, [](F& f) { f.OnFileOpen(); }, enabled},
+        {ID_FILE_PRINT,
+         [](F& f) {
+             f.m_printing.Print(*f.m_pView);
+             f.m_pViewWidget->Invalidate();
+         },
+         enabled},
+        {ID_FILE_PRINT_PREVIEW,
+         [](F& f) {
+             f.m_printing.Preview(*f.m_pView);
+             f.m_pViewWidget->Invalidate();
+         },
+         enabled},
+        {ID_FILE_PRINT_SETUP, [](F& f) { f.m_printing.PageSetup(*f.m_pView); }, enabled},
+        {ID_APP_EXIT, [](F& f) { f.close(); }, enabled},
+        {ID_APP_ABOUT, [](F& f) { f.OnAppAbout(); }, enabled},
+        // The view inserts the object; the item is offered with or without a recording.
+        {ID_OLE_INSERT_NEW, nullptr, enabled},
+        {ID_VIEW_TOOLBAR, [](F& f) { f.m_pToolBar->setHidden(!f.m_pToolBar->isHidden()); },
+         [](F& f) { return Checked(!f.m_pToolBar->isHidden()); }},
+        {ID_VIEW_STATUS_BAR, [](F& f) { f.statusBar()->setHidden(!f.statusBar()->isHidden()); },
+         [](F& f) { return Checked(!f.statusBar()->isHidden()); }},
+        {ID_FILE_MRU_FILE1, [](F& f) { f.OnOpenRecentFile(0); },
+         [](F& f) { return Enabled(!f.m_recentFiles.GetEntries().isEmpty()); }},
+    };
+    return FindCommandRow(s_aCommands, nId);
+}
+
 void CMainFrame::OnCommand(int nId) {
-    switch (nId) {
-    case ID_FILE_NEW:
-        OnNewDocument();
-        break;
-    case ID_FILE_OPEN:
-        OnFileOpen();
-        break;
-    case ID_FILE_PRINT:
-        m_printing.Print(*m_pView);
-        m_pViewWidget->Invalidate();
-        break;
-    case ID_FILE_PRINT_PREVIEW:
-        m_printing.Preview(*m_pView);
-        m_pViewWidget->Invalidate();
-        break;
-    case ID_FILE_PRINT_SETUP:
-        m_printing.PageSetup(*m_pView);
-        break;
-    case ID_APP_EXIT:
-        close();
-        break;
-    case ID_APP_ABOUT:
-        OnAppAbout();
-        break;
-    case ID_VIEW_TOOLBAR:
-        m_pToolBar->setHidden(!m_pToolBar->isHidden());
-        break;
-    case ID_VIEW_STATUS_BAR:
-        statusBar()->setHidden(!statusBar()->isHidden());
-        break;
-    case ID_FILE_MRU_FILE1:
-        OnOpenRecentFile(0);
-        break;
-    default:
+    const SCommandRow<CMainFrame>* pRow = FindCommand(nId);
+    if (pRow != nullptr && pRow->pRun != nullptr)
+        pRow->pRun(*this);
+    else
         m_pView->OnCommand(nId);
-        break;
-    }
     UpdateToolBar();
 }
 
 bool CMainFrame::OnUpdateCommand(CCmdUI& cmdUI) {
-    switch (cmdUI.m_nID) {
-    case ID_FILE_NEW:
-    case ID_FILE_OPEN:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_PRINT_SETUP:
-    case ID_APP_EXIT:
-    case ID_APP_ABOUT:
-    case ID_OLE_INSERT_NEW:
-        cmdUI.Enable(true);
-        return true;
-    case ID_VIEW_TOOLBAR:
-        cmdUI.SetCheck(!m_pToolBar->isHidden());
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        cmdUI.SetCheck(!statusBar()->isHidden());
-        return true;
-    case ID_FILE_MRU_FILE1:
-        cmdUI.Enable(!m_recentFiles.GetEntries().isEmpty());
-        return true;
-    default:
+    const SCommandRow<CMainFrame>* pRow = FindCommand(cmdUI.m_nID);
+    if (pRow == nullptr || pRow->pUpdate == nullptr)
         return m_pView->OnUpdateCommand(cmdUI);
-    }
+    pRow->pUpdate(*this).ApplyTo(cmdUI);
+    return true;
 }
 
 void CMainFrame::UpdateToolBar() {

@@ -7,6 +7,7 @@
 #include "app/CViewDialogHost.h"
 #include "displays/CDisplaySet.h"
 #include "view/CCmdUI.h"
+#include "view/CommandTable.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -65,6 +66,7 @@ protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    static const SCommandRow<CMainFrame>* FindCommand(int nId);
     void CreateStatusBar();
     void OnFileOpen();
     void OnOpenRecentFile(int nIndex);

@@ -343,100 +343,110 @@ SPaperScale CZelvoView::GetPaperScale() const {
 
 // ---- Commands --------------------------------------------------------------------------------
 
+// Each View command: what it does and its update rule. A new option is one row here, plus its
+// identifier and strings in the resources.
+const SCommandRow<CZelvoView>* CZelvoView::FindCommand(int nId) {
+    using V = CZelvoView;
+    static const SCommandRow<V> s_aCommands[] = {
+        {ID_LAYOUT_FULL, [](V& v) { v.SetLayout(0); }, [](V& v) { return v.LayoutState(ID_LAYOUT_FULL); }},
+        {ID_LAYOUT_6X2, [](V& v) { v.SetLayout(1); }, [](V& v) { return v.LayoutState(ID_LAYOUT_6X2); }},
+        {ID_LAYOUT_3X4, [](V& v) { v.SetLayout(2); }, [](V& v) { return v.LayoutState(ID_LAYOUT_3X4); }},
+        {ID_LAYOUT_PAGE, [](V& v) { v.SetLayout(3); }, [](V& v) { return v.LayoutState(ID_LAYOUT_PAGE); }},
+        {ID_SENSITIVITY_HALF, [](V& v) { v.SetSensitivity(1); }, [](V& v) { return v.SensitivityState(1); }},
+        {ID_SENSITIVITY_ONE, [](V& v) { v.SetSensitivity(2); }, [](V& v) { return v.SensitivityState(2); }},
+        {ID_SENSITIVITY_TWO, [](V& v) { v.SetSensitivity(4); }, [](V& v) { return v.SensitivityState(4); }},
+        {ID_ECG_VIEW, [](V& v) { v.OnToggleEcgView(); }, [](V& v) { return v.EcgViewState(); }},
+        {ID_ECG_VIEW_BUTTON, [](V& v) { v.OnToggleEcgView(); }, [](V& v) { return v.EcgViewState(); }},
+        {ID_MEASURE_VALUE, [](V& v) { v.SetMouseMode(MOUSE_MODE_VALUE, true); },
+         [](V& v) { return v.MouseModeState(MOUSE_MODE_VALUE); }},
+        {ID_MEASURE_INTERVAL, [](V& v) { v.SetMouseMode(MOUSE_MODE_INTERVAL, true); },
+         [](V& v) { return v.MouseModeState(MOUSE_MODE_INTERVAL); }},
+        {ID_MOUSE_SCROLL, [](V& v) { v.SetMouseMode(MOUSE_MODE_SCROLL, false); },
+         [](V& v) { return v.MouseModeState(MOUSE_MODE_SCROLL); }},
+        {ID_STANDARD_SCALE, [](V& v) { v.OnStandardScale(); }, [](V& v) { return v.ZoomState(); }},
+        {ID_ZOOM_IN, [](V& v) { v.OnZoom(+1); }, [](V& v) { return v.ZoomState(); }},
+        {ID_ZOOM_OUT, [](V& v) { v.OnZoom(-1); }, [](V& v) { return v.ZoomState(); }},
+        {ID_SMOOTH, [](V& v) { v.Toggle(v.m_settings.m_bSmooth); },
+         [](V& v) { return EnabledAndChecked(true, v.m_settings.m_bSmooth != 0); }},
+        // Without a recording the item keeps the check it had.
+        {ID_UNIVERSAL, [](V& v) { v.Toggle(v.m_settings.m_bUniversal); },
+         [](V& v) {
+             return SCommandState{v.IsLoaded(),
+                                  v.IsLoaded() ? std::optional(v.m_settings.m_bUniversal != 0) : std::nullopt,
+                                  std::nullopt};
+         }},
+        {ID_DISPLAY_COLOR,
+         [](V& v) {
+             if (v.m_pDialogHost && v.m_pDialogHost->RunColorDialog(v))
+                 v.RedrawNow();
+         },
+         [](V&) { return EnabledAndChecked(true, false); }},
+        {ID_WAVE_INFO,
+         [](V& v) {
+             if (v.m_pDialogHost)
+                 v.m_pDialogHost->RunWaveInfoDialog(v);
+         },
+         [](V& v) { return EnabledAndChecked(v.IsLoaded(), false); }},
+        {ID_DISPLAY_SWITCH, [](V& v) { v.OnDisplaySwitch(); },
+         [](V& v) {
+             const int nCategory = v.GetCategory();
+             return EnabledAndChecked(nCategory == CATEGORY_ECG12 || nCategory == CATEGORY_BLOOD_PRESSURE ||
+                                          nCategory == CATEGORY_EEG,
+                                      false);
+         }},
+        {ID_NEXT_FRAME, [](V& v) { v.SetFrame(v.m_nFrame + 1); },
+         [](V& v) { return EnabledAndChecked(v.m_nFrame + 1 < v.GetFrameCount(), false); }},
+        {ID_PREVIOUS_FRAME, [](V& v) { v.SetFrame(v.m_nFrame - 1); },
+         [](V& v) { return EnabledAndChecked(v.IsLoaded() && v.m_nFrame > 0, false); }},
+        // The filter's check shows whether it is on, also while the display offers no filter.
+        {ID_HIGH_CUT_FILTER,
+         [](V& v) {
+             int32_t& nFilter = v.m_settings.m_nFilter;
+             nFilter = (nFilter & FILTER_ON) ? (nFilter & FILTER_AVAILABLE) : (nFilter | FILTER_ON);
+             v.RedrawNow();
+         },
+         [](V& v) {
+             return SCommandState{(v.m_settings.m_nFilter & FILTER_AVAILABLE) != 0,
+                                  (v.m_settings.m_nFilter & FILTER_ON) != 0, std::nullopt};
+         }},
+        {ID_REMEASURE, [](V& v) { v.OnRemeasure(); }, nullptr},
+        {ID_OLE_INSERT_NEW,
+         [](V& v) {
+             if (v.m_pDialogHost)
+                 v.m_pDialogHost->InsertNewObject(v);
+         },
+         nullptr},
+        {ID_CANCEL_EDIT_CNTR,
+         [](V& v) {
+             if (v.m_pDialogHost)
+                 v.m_pDialogHost->CancelEditContainer(v);
+         },
+         nullptr},
+        // A recording is only read: saving is never offered.
+        {ID_FILE_SAVE, nullptr, [](V&) { return EnabledAndChecked(false, false); }},
+        {ID_FILE_SAVE_AS, nullptr, [](V&) { return EnabledAndChecked(false, false); }},
+    };
+    return FindCommandRow(s_aCommands, nId);
+}
+
 bool CZelvoView::OnCommand(int nId) {
-    // A command whose item is disabled is not carried out, whether it came by menu, key or button.
-    CCmdUI state(nId);
-    if (OnUpdateCommand(state) && !state.m_bEnabled)
-        return true;
-    switch (nId) {
-    case ID_LAYOUT_FULL:
-        SetLayout(0);
-        return true;
-    case ID_LAYOUT_6X2:
-        SetLayout(1);
-        return true;
-    case ID_LAYOUT_3X4:
-        SetLayout(2);
-        return true;
-    case ID_LAYOUT_PAGE:
-        SetLayout(3);
-        return true;
-    case ID_SENSITIVITY_HALF:
-        SetSensitivity(1);
-        return true;
-    case ID_SENSITIVITY_ONE:
-        SetSensitivity(2);
-        return true;
-    case ID_SENSITIVITY_TWO:
-        SetSensitivity(4);
-        return true;
-    case ID_ECG_VIEW:
-    case ID_ECG_VIEW_BUTTON:
-        OnToggleEcgView();
-        return true;
-    case ID_MEASURE_VALUE:
-        SetMouseMode(MOUSE_MODE_VALUE, true);
-        return true;
-    case ID_MEASURE_INTERVAL:
-        SetMouseMode(MOUSE_MODE_INTERVAL, true);
-        return true;
-    case ID_MOUSE_SCROLL:
-        SetMouseMode(MOUSE_MODE_SCROLL, false);
-        return true;
-    case ID_STANDARD_SCALE:
-        OnStandardScale();
-        return true;
-    case ID_ZOOM_IN:
-        OnZoom(+1);
-        return true;
-    case ID_ZOOM_OUT:
-        OnZoom(-1);
-        return true;
-    case ID_SMOOTH:
-        m_settings.m_bSmooth = !m_settings.m_bSmooth;
-        RedrawNow();
-        return true;
-    case ID_UNIVERSAL:
-        if (m_doc.IsLoaded())
-            m_settings.m_bUniversal = !m_settings.m_bUniversal;
-        RedrawNow();
-        return true;
-    case ID_DISPLAY_COLOR:
-        if (m_pDialogHost && m_pDialogHost->RunColorDialog(*this))
-            RedrawNow();
-        return true;
-    case ID_WAVE_INFO:
-        if (m_pDialogHost)
-            m_pDialogHost->RunWaveInfoDialog(*this);
-        return true;
-    case ID_DISPLAY_SWITCH:
-        OnDisplaySwitch();
-        return true;
-    case ID_NEXT_FRAME:
-        SetFrame(m_nFrame + 1);
-        return true;
-    case ID_PREVIOUS_FRAME:
-        SetFrame(m_nFrame - 1);
-        return true;
-    case ID_HIGH_CUT_FILTER:
-        m_settings.m_nFilter = (m_settings.m_nFilter & FILTER_ON) ? (m_settings.m_nFilter & FILTER_AVAILABLE)
-                                                                  : (m_settings.m_nFilter | FILTER_ON);
-        RedrawNow();
-        return true;
-    case ID_REMEASURE:
-        OnRemeasure();
-        return true;
-    case ID_OLE_INSERT_NEW:
-        if (m_pDialogHost)
-            m_pDialogHost->InsertNewObject(*this);
-        return true;
-    case ID_CANCEL_EDIT_CNTR:
-        if (m_pDialogHost)
-            m_pDialogHost->CancelEditContainer(*this);
-        return true;
-    default:
+    const SCommandRow<CZelvoView>* pRow = FindCommand(nId);
+    if (pRow == nullptr)
         return false;
-    }
+    // A command whose item is disabled is not carried out, whether it came by menu, key or button.
+    if (pRow->pUpdate != nullptr && !pRow->pUpdate(*this).bEnabled)
+        return true;
+    if (pRow->pRun != nullptr)
+        pRow->pRun(*this);
+    return true;
+}
+
+bool CZelvoView::OnUpdateCommand(CCmdUI& cmdUI) {
+    const SCommandRow<CZelvoView>* pRow = FindCommand(cmdUI.m_nID);
+    if (pRow == nullptr || pRow->pUpdate == nullptr)
+        return false;
+    pRow->pUpdate(*this).ApplyTo(cmdUI);
+    return true;
 }
 
 int CZelvoView::GetFrameCount() const {
@@ -549,92 +559,39 @@ void CZelvoView::OnDisplaySwitch() {
 
 // ---- Update rules ----------------------------------------------------------------------------
 
-bool CZelvoView::OnUpdateCommand(CCmdUI& cmdUI) {
-    const int nCategory = GetCategory();
-    const bool bLoaded = m_doc.IsLoaded() != 0;
-    const bool bSheet = nCategory == CATEGORY_ECG12 || nCategory == CATEGORY_BLOOD_PRESSURE;
-    const ViewSettings& s = m_settings;
-    auto set = [&](bool bEnabled, bool bChecked) {
-        cmdUI.Enable(bEnabled);
-        cmdUI.SetCheck(bEnabled && bChecked);
-    };
-    switch (cmdUI.m_nID) {
-    case ID_LAYOUT_FULL:
-    case ID_LAYOUT_6X2:
-    case ID_LAYOUT_3X4:
-    case ID_LAYOUT_PAGE:
-        UpdateLayoutItem(cmdUI);
-        return true;
-    case ID_SENSITIVITY_HALF:
-        set(bLoaded && nCategory != CATEGORY_LONG_TERM, s.m_nSensitivity == 1);
-        return true;
-    case ID_SENSITIVITY_ONE:
-        set(bLoaded && nCategory != CATEGORY_LONG_TERM, s.m_nSensitivity == 2);
-        return true;
-    case ID_SENSITIVITY_TWO:
-        set(bLoaded && nCategory != CATEGORY_LONG_TERM, s.m_nSensitivity == 4);
-        return true;
-    case ID_MEASURE_VALUE:
-        set(s.m_bMouseCmds != 0, s.m_nMouseMode == MOUSE_MODE_VALUE);
-        return true;
-    case ID_MEASURE_INTERVAL:
-        set(s.m_bMouseCmds != 0, s.m_nMouseMode == MOUSE_MODE_INTERVAL);
-        return true;
-    case ID_MOUSE_SCROLL:
-        set(s.m_bMouseCmds != 0, s.m_nMouseMode == MOUSE_MODE_SCROLL);
-        return true;
-    case ID_STANDARD_SCALE:
-    case ID_ZOOM_IN:
-    case ID_ZOOM_OUT:
-        set(s.m_bZoomCmds != 0, false);
-        return true;
-    case ID_ECG_VIEW:
-    case ID_ECG_VIEW_BUTTON:
-        set(nCategory == CATEGORY_BLOOD_PRESSURE, s.m_bEcgView != 0);
-        return true;
-    case ID_SMOOTH:
-        set(true, s.m_bSmooth != 0);
-        return true;
-    case ID_UNIVERSAL:
-        cmdUI.Enable(bLoaded);
-        if (bLoaded)
-            cmdUI.SetCheck(s.m_bUniversal != 0);
-        return true;
-    case ID_DISPLAY_COLOR:
-        set(true, false);
-        return true;
-    case ID_WAVE_INFO:
-        set(bLoaded, false);
-        return true;
-    case ID_DISPLAY_SWITCH:
-        set(bSheet || nCategory == CATEGORY_EEG, false);
-        return true;
-    case ID_HIGH_CUT_FILTER:
-        cmdUI.Enable((s.m_nFilter & FILTER_AVAILABLE) != 0);
-        cmdUI.SetCheck((s.m_nFilter & FILTER_ON) != 0);
-        return true;
-    case ID_NEXT_FRAME:
-        set(m_nFrame + 1 < GetFrameCount(), false);
-        return true;
-    case ID_PREVIOUS_FRAME:
-        set(bLoaded && m_nFrame > 0, false);
-        return true;
-    case ID_FILE_SAVE:
-    case ID_FILE_SAVE_AS:
-        set(false, false);
-        return true;
-    default:
-        return false;
-    }
+bool CZelvoView::IsLoaded() const {
+    return m_doc.IsLoaded() != 0;
 }
 
-void CZelvoView::UpdateLayoutItem(CCmdUI& cmdUI) {
+void CZelvoView::Toggle(int32_t& bSwitch) {
+    bSwitch = !bSwitch;
+    RedrawNow();
+}
+
+SCommandState CZelvoView::SensitivityState(int nSensitivity) const {
+    return EnabledAndChecked(IsLoaded() && GetCategory() != CATEGORY_LONG_TERM,
+                             m_settings.m_nSensitivity == nSensitivity);
+}
+
+SCommandState CZelvoView::MouseModeState(int nMode) const {
+    return EnabledAndChecked(m_settings.m_bMouseCmds != 0, m_settings.m_nMouseMode == nMode);
+}
+
+SCommandState CZelvoView::ZoomState() const {
+    return EnabledAndChecked(m_settings.m_bZoomCmds != 0, false);
+}
+
+SCommandState CZelvoView::EcgViewState() const {
+    return EnabledAndChecked(GetCategory() == CATEGORY_BLOOD_PRESSURE, m_settings.m_bEcgView != 0);
+}
+
+SCommandState CZelvoView::LayoutState(int nId) {
     const int nCategory = GetCategory();
     const bool bSheet = nCategory == CATEGORY_ECG12 || nCategory == CATEGORY_BLOOD_PRESSURE;
     const bool bTwelveLeads = m_settings.m_nLeadSetKind < 4;
     const bool bEcgTexts = nCategory == CATEGORY_ECG12 || m_settings.m_bEcgView;
-    if (bSheet && cmdUI.m_nID != ID_LAYOUT_FULL)
-        ApplyLayoutRule(cmdUI.m_nID);
+    if (bSheet && nId != ID_LAYOUT_FULL)
+        ApplyLayoutRule(nId);
     struct LayoutItem {
         int nId;
         int nLayout;
@@ -648,14 +605,12 @@ void CZelvoView::UpdateLayoutItem(CCmdUI& cmdUI) {
         {ID_LAYOUT_3X4, 2, bSheet && bTwelveLeads, IDS_LAYOUT_3X4, IDS_BP_LAYOUT_EP},
         {ID_LAYOUT_PAGE, 3, bSheet && !bTwelveLeads, 0, 0},
     };
-    for (const LayoutItem& item : items) {
-        if (item.nId != cmdUI.m_nID)
-            continue;
-        cmdUI.Enable(item.bEnabled);
-        cmdUI.SetCheck(item.bEnabled && m_settings.m_nLayout == item.nLayout);
-        if (item.bEnabled && item.nEcgText != 0)
-            cmdUI.SetText(CStringTable::Load(bEcgTexts ? item.nEcgText : item.nBloodPressureText));
-    }
+    const LayoutItem& item =
+        *std::find_if(std::begin(items), std::end(items), [nId](const LayoutItem& i) { return i.nId == nId; });
+    SCommandState state = EnabledAndChecked(item.bEnabled, m_settings.m_nLayout == item.nLayout);
+    if (item.bEnabled && item.nEcgText != 0)
+        state.text = CStringTable::Load(bEcgTexts ? item.nEcgText : item.nBloodPressureText);
+    return state;
 }
 
 void CZelvoView::ApplyLayoutRule(int nId) {

@@ -8,6 +8,7 @@
 #include "view/CPrintInfo.h"
 #include "view/CPrintPageLayout.h"
 #include "view/CRenderer.h"
+#include "view/CommandTable.h"
 #include "view/DetailWindowRunner.h"
 #include "view/IDisplayHost.h"
 #include "view/ViewSettings.h"
@@ -131,7 +132,18 @@ private:
     void OnRemeasure();
     void OnDisplaySwitch();
     void OnToggleEcgView();
-    void UpdateLayoutItem(CCmdUI& cmdUI);
+    // The View commands and their update rules.
+    static const SCommandRow<CZelvoView>* FindCommand(int nId);
+    bool IsLoaded() const;
+    // Turns a display switch over and repaints.
+    void Toggle(int32_t& bSwitch);
+    SCommandState SensitivityState(int nSensitivity) const;
+    SCommandState MouseModeState(int nMode) const;
+    SCommandState ZoomState() const;
+    SCommandState EcgViewState() const;
+    // The layout items' state and titles; a sheet's layout that its leads cannot show is corrected
+    // on the way.
+    SCommandState LayoutState(int nId);
     void ApplyLayoutRule(int nId);
     std::string FrameText() const;
     std::string HiddenChannelsText() const;
