@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr CSize g_sizeClient(1920, 1080);
-const std::vector<uint16_t> g_awTwelveLeads = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8};
-const std::vector<uint16_t> g_awThreeLeads = {1, 2, 3};
-const std::vector<uint16_t> g_awLimbPair = {1, 2};
+constexpr CSize CLIENT_SIZE(1920, 1080);
+const std::vector<uint16_t> TWELVE_LEADS = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8};
+const std::vector<uint16_t> THREE_LEADS = {1, 2, 3};
+const std::vector<uint16_t> LIMB_PAIR = {1, 2};
 
 // A beat a second: a sharp R wave, a T wave and some noise-like ripple, different per lead.
 std::vector<int16_t> MakeLead(size_t nSamples, int nRateHz, size_t nLead) {
@@ -52,17 +52,17 @@ CMferWriter MakeRecording(const std::vector<uint16_t>& awLeads, int nRateHz, int
 }
 
 CBenchView& RestingTwelveLeads() {
-    static CBenchView view(MakeRecording(g_awTwelveLeads, 1000, 10), "ecg12-resting", g_sizeClient);
+    static CBenchView view(MakeRecording(TWELVE_LEADS, 1000, 10), "ecg12-resting", CLIENT_SIZE);
     return view;
 }
 
 CBenchView& RestingThreeLeads() {
-    static CBenchView view(MakeRecording(g_awThreeLeads, 1000, 10), "ecg12-three", g_sizeClient);
+    static CBenchView view(MakeRecording(THREE_LEADS, 1000, 10), "ecg12-three", CLIENT_SIZE);
     return view;
 }
 
 CBenchView& DayLongLimbPair() {
-    static CBenchView view(MakeRecording(g_awLimbPair, 250, 24 * 3600), "ecg12-day", g_sizeClient);
+    static CBenchView view(MakeRecording(LIMB_PAIR, 250, 24 * 3600), "ecg12-day", CLIENT_SIZE);
     return view;
 }
 
@@ -74,11 +74,11 @@ void Paint(benchmark::State& state, CBenchView& recording, int nPerMille, bool b
         state.SkipWithError("the recording did not open");
         return;
     }
-    QImage image = CRasterDC::CreateImage(g_sizeClient, RGB(255, 255, 255));
+    QImage image = CRasterDC::CreateImage(CLIENT_SIZE, RGB(255, 255, 255));
     CRasterDC dc(image);
     recording.View().OnDraw(&dc);
     const CRect& rcExtent = recording.View().GetExtent();
-    const int nScrollable = bVertical ? rcExtent.bottom - g_sizeClient.cy : rcExtent.right - g_sizeClient.cx;
+    const int nScrollable = bVertical ? rcExtent.bottom - CLIENT_SIZE.cy : rcExtent.right - CLIENT_SIZE.cx;
     const auto nPos = static_cast<int>(static_cast<int64_t>(std::max(0, nScrollable)) * nPerMille / 1000);
     dc.SetWindowOrg(bVertical ? CPoint(0, nPos) : CPoint(nPos, 0));
     for (auto _ : state) {

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr CSize g_sizeClient(1920, 1080);
-constexpr int g_nStripSeconds = 2 * 3600;
-constexpr int g_nUniversalSeconds = 10 * 60;
-constexpr int g_nUniversalChannels = 12;
-constexpr uint16_t g_wLongTermType = 2;
-constexpr uint16_t g_wUniversalType = 50;
+constexpr CSize CLIENT_SIZE(1920, 1080);
+constexpr int STRIP_SECONDS = 2 * 3600;
+constexpr int UNIVERSAL_SECONDS = 10 * 60;
+constexpr int UNIVERSAL_CHANNELS = 12;
+constexpr uint16_t LONG_TERM_TYPE = 2;
+constexpr uint16_t UNIVERSAL_TYPE = 50;
 
 // A beat every 0.8 s with noise on it, the same in time whatever the rate.
 std::vector<int16_t> Beats(int nRateHz, int nSeconds, int nChannel) {
@@ -57,22 +57,22 @@ CBenchView& OpenedOnce(uint16_t wType, int nRateHz, int nSeconds, int nChannels)
     static std::vector<std::unique_ptr<CBenchView>> apOpened;
     const std::string strName = "rate-" + std::to_string(wType) + "-" + std::to_string(nRateHz);
     apOpened.push_back(
-        std::make_unique<CBenchView>(Recording(wType, nRateHz, nSeconds, nChannels), strName, g_sizeClient));
+        std::make_unique<CBenchView>(Recording(wType, nRateHz, nSeconds, nChannels), strName, CLIENT_SIZE));
     return *apOpened.back();
 }
 
 // state.range(0): the sampling rate in Hz.
 void BM_StripAtRate(benchmark::State& state) {
     const int nRateHz = static_cast<int>(state.range(0));
-    static CBenchView& at250 = OpenedOnce(g_wLongTermType, 250, g_nStripSeconds, 2);
-    static CBenchView& at1000 = OpenedOnce(g_wLongTermType, 1000, g_nStripSeconds, 2);
+    static CBenchView& at250 = OpenedOnce(LONG_TERM_TYPE, 250, STRIP_SECONDS, 2);
+    static CBenchView& at1000 = OpenedOnce(LONG_TERM_TYPE, 1000, STRIP_SECONDS, 2);
     (nRateHz == 250 ? at250 : at1000).PaintEachIterationDown(state, 500);
 }
 
 void BM_Universal12AtRate(benchmark::State& state) {
     const int nRateHz = static_cast<int>(state.range(0));
-    static CBenchView& at250 = OpenedOnce(g_wUniversalType, 250, g_nUniversalSeconds, g_nUniversalChannels);
-    static CBenchView& at1000 = OpenedOnce(g_wUniversalType, 1000, g_nUniversalSeconds, g_nUniversalChannels);
+    static CBenchView& at250 = OpenedOnce(UNIVERSAL_TYPE, 250, UNIVERSAL_SECONDS, UNIVERSAL_CHANNELS);
+    static CBenchView& at1000 = OpenedOnce(UNIVERSAL_TYPE, 1000, UNIVERSAL_SECONDS, UNIVERSAL_CHANNELS);
     (nRateHz == 250 ? at250 : at1000).PaintEachIteration(state, 500);
 }
 

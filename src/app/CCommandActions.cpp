@@ -14,12 +14,12 @@
 namespace {
 
 // A command's string holds its status-bar prompt, then after a line break its tool tip.
-struct PromptAndTip {
+struct SPromptAndTip {
     QString strPrompt;
     QString strTip;
 };
 
-PromptAndTip SplitPrompt(const std::string& strText) {
+SPromptAndTip SplitPrompt(const std::string& strText) {
     const QString str = QString::fromStdString(strText);
     const qsizetype nBreak = str.indexOf('\n');
     if (nBreak < 0)
@@ -40,7 +40,7 @@ QAction* CCommandActions::ActionFor(int nId, const std::string& strText) {
     }
     auto* pAction = new QAction(QString::fromStdString(strText), m_pOwner);
     pAction->setData(nId);
-    const PromptAndTip prompt = SplitPrompt(CResources::LoadString(static_cast<unsigned>(nId)));
+    const SPromptAndTip prompt = SplitPrompt(CResources::LoadString(static_cast<unsigned>(nId)));
     pAction->setStatusTip(prompt.strPrompt);
     if (!prompt.strTip.isEmpty())
         pAction->setToolTip(prompt.strTip);
@@ -61,16 +61,16 @@ QMenu* CCommandActions::FindPopupOf(int nId) const {
     return it == m_popupOf.end() ? nullptr : it->second;
 }
 
-void CCommandActions::BuildMenuBar(const MenuResource& menu, QMenuBar* pMenuBar) {
-    for (const MenuItem& item : menu.items) {
+void CCommandActions::BuildMenuBar(const SMenuResource& menu, QMenuBar* pMenuBar) {
+    for (const SMenuItem& item : menu.items) {
         QMenu* pPopup = pMenuBar->addMenu(QString::fromStdString(item.strText));
         AddItems(item.items, pPopup);
     }
 }
 
-void CCommandActions::AddItems(const std::vector<MenuItem>& items, QMenu* pMenu) {
+void CCommandActions::AddItems(const std::vector<SMenuItem>& items, QMenu* pMenu) {
     connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateMenu(pMenu); });
-    for (const MenuItem& item : items) {
+    for (const SMenuItem& item : items) {
         switch (item.eKind) {
         case EMenuItemKind::Separator:
             pMenu->addSeparator();
@@ -86,7 +86,7 @@ void CCommandActions::AddItems(const std::vector<MenuItem>& items, QMenu* pMenu)
     }
 }
 
-void CCommandActions::BuildToolBar(const ToolBarResource& toolBar, QToolBar* pToolBar) {
+void CCommandActions::BuildToolBar(const SToolBarResource& toolBar, QToolBar* pToolBar) {
     pToolBar->setIconSize(QSize(toolBar.cxButton, toolBar.cyButton));
     for (const int nId : toolBar.anButtons) {
         if (nId == ID_SEPARATOR) {
@@ -99,8 +99,8 @@ void CCommandActions::BuildToolBar(const ToolBarResource& toolBar, QToolBar* pTo
     }
 }
 
-void CCommandActions::AddAccelerators(const AcceleratorTable& table) {
-    for (const Accelerator& accel : table.entries) {
+void CCommandActions::AddAccelerators(const SAcceleratorTable& table) {
+    for (const SAccelerator& accel : table.entries) {
         auto* pShortcut = new QShortcut(QKeySequence(QString::fromStdString(accel.strKeys)), m_pOwner);
         pShortcut->setContext(Qt::WindowShortcut);
         const int nId = accel.nCmd;

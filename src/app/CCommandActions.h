@@ -27,9 +27,9 @@ public:
 
     CCommandActions(QWidget* pOwner, CommandHandler fnCommand, UpdateHandler fnUpdate);
 
-    void BuildMenuBar(const MenuResource& menu, QMenuBar* pMenuBar);
-    void BuildToolBar(const ToolBarResource& toolBar, QToolBar* pToolBar);
-    void AddAccelerators(const AcceleratorTable& table);
+    void BuildMenuBar(const SMenuResource& menu, QMenuBar* pMenuBar);
+    void BuildToolBar(const SToolBarResource& toolBar, QToolBar* pToolBar);
+    void AddAccelerators(const SAcceleratorTable& table);
 
     // The action of a command id; null for an id no menu or toolbar holds.
     QAction* FindAction(int nId) const;
@@ -40,7 +40,7 @@ public:
 
 private:
     QAction* ActionFor(int nId, const std::string& strText);
-    void AddItems(const std::vector<MenuItem>& items, QMenu* pMenu);
+    void AddItems(const std::vector<SMenuItem>& items, QMenu* pMenu);
     void UpdateAction(QAction* pAction);
 
     QWidget* m_pOwner;

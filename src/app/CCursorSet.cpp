@@ -5,20 +5,20 @@
 
 namespace {
 
-constexpr int g_nCursorSize = 32;
-constexpr qreal g_dLensCentre = 12.0;
-constexpr qreal g_dLensRadius = 9.0;
-constexpr qreal g_dHandleEnd = 29.0;
-constexpr qreal g_dLensPen = 2.5;
-constexpr qreal g_dHandlePen = 5.0;
-constexpr qreal g_dOutline = 2.0;
+constexpr int CURSOR_SIZE = 32;
+constexpr qreal LENS_CENTRE = 12.0;
+constexpr qreal LENS_RADIUS = 9.0;
+constexpr qreal HANDLE_END = 29.0;
+constexpr qreal LENS_PEN = 2.5;
+constexpr qreal HANDLE_PEN = 5.0;
+constexpr qreal OUTLINE = 2.0;
 
 void DrawMagnifier(QPainter& painter, const QColor& cr, qreal dWiden) {
-    const qreal dHandleStart = g_dLensCentre + g_dLensRadius * 0.7;
-    painter.setPen(QPen(cr, g_dHandlePen + dWiden, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(dHandleStart, dHandleStart), QPointF(g_dHandleEnd, g_dHandleEnd));
-    painter.setPen(QPen(cr, g_dLensPen + dWiden));
-    painter.drawEllipse(QPointF(g_dLensCentre, g_dLensCentre), g_dLensRadius, g_dLensRadius);
+    const qreal dHandleStart = LENS_CENTRE + LENS_RADIUS * 0.7;
+    painter.setPen(QPen(cr, HANDLE_PEN + dWiden, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(dHandleStart, dHandleStart), QPointF(HANDLE_END, HANDLE_END));
+    painter.setPen(QPen(cr, LENS_PEN + dWiden));
+    painter.drawEllipse(QPointF(LENS_CENTRE, LENS_CENTRE), LENS_RADIUS, LENS_RADIUS);
 }
 
 } // namespace
@@ -48,11 +48,11 @@ QCursor CCursorSet::Get(ECursor eCursor) {
 // A lens with a handle, white-edged so it reads on the dark and the light grids; the hot spot is
 // the lens's top-left corner.
 QCursor CCursorSet::Magnifier() {
-    QPixmap pixmap(g_nCursorSize, g_nCursorSize);
+    QPixmap pixmap(CURSOR_SIZE, CURSOR_SIZE);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawMagnifier(painter, Qt::white, g_dOutline);
+    DrawMagnifier(painter, Qt::white, OUTLINE);
     DrawMagnifier(painter, Qt::black, 0.0);
     painter.end();
     return QCursor(pixmap, 0, 0);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr COLORREF g_crDialogBackground = RGB(240, 240, 240);
+constexpr COLORREF CR_DIALOG_BACKGROUND = RGB(240, 240, 240);
 constexpr int DIALOG_FONT_POINTS = 9;
 
 unsigned KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
@@ -86,7 +86,7 @@ int ScrollCodeOf(int nAction) {
 CDetailWaveDialog::CDetailWaveDialog(CDetailWaveWnd& wnd, QWidget* pParent)
     : QDialog(pParent), m_wnd(wnd), m_pPaper(new QWidget(this)),
       m_pScrollBar(new QScrollBar(Qt::Horizontal, this)) {
-    if (const DialogTemplate* pTemplate = CResources::LoadDialog(IDD_DETAIL_WAVE))
+    if (const SDialogTemplate* pTemplate = CResources::LoadDialog(IDD_DETAIL_WAVE))
         setWindowTitle(QString::fromStdString(pTemplate->strCaption));
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), DIALOG_FONT_POINTS));
     auto* pLayout = new QVBoxLayout(this);
@@ -121,12 +121,12 @@ int CDetailWaveDialog::RunModal(CDetailWaveWnd& wnd, QWidget* pParent) {
 void CDetailWaveDialog::BuildMenu() {
     auto* pMenuBar = new QMenuBar(this);
     layout()->setMenuBar(pMenuBar);
-    const MenuResource* pMenuResource = CResources::LoadMenu(IDR_DETAIL_WAVE);
+    const SMenuResource* pMenuResource = CResources::LoadMenu(IDR_DETAIL_WAVE);
     if (pMenuResource == nullptr)
         return;
-    for (const MenuItem& popup : pMenuResource->items) {
+    for (const SMenuItem& popup : pMenuResource->items) {
         QMenu* pMenu = pMenuBar->addMenu(QString::fromStdString(popup.strText));
-        for (const MenuItem& item : popup.items) {
+        for (const SMenuItem& item : popup.items) {
             if (item.eKind == EMenuItemKind::Separator) {
                 pMenu->addSeparator();
                 continue;
@@ -200,12 +200,12 @@ void CDetailWaveDialog::SetCursor(ECursor eCursor) {
 void CDetailWaveDialog::SyncImageSize() {
     const QSize size = m_pPaper->size() * GetDevicePixelRatio();
     if (m_image.size() != size)
-        m_image = CRasterDC::CreateImage(CSize(size.width(), size.height()), g_crDialogBackground);
+        m_image = CRasterDC::CreateImage(CSize(size.width(), size.height()), CR_DIALOG_BACKGROUND);
 }
 
 void CDetailWaveDialog::RedrawNow() {
     SyncImageSize();
-    m_image.fill(ToQRgb(g_crDialogBackground));
+    m_image.fill(ToQRgb(CR_DIALOG_BACKGROUND));
     {
         CRasterDC dc(m_image);
         m_wnd.OnPaint(&dc);

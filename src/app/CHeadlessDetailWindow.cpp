@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr COLORREF g_crDialogBackground = RGB(240, 240, 240);
+constexpr COLORREF CR_DIALOG_BACKGROUND = RGB(240, 240, 240);
 
 } // namespace
 
@@ -27,7 +27,7 @@ bool CHeadlessDetailWindow::SavePng(const std::string& strPath) const {
 }
 
 void CHeadlessDetailWindow::SetClientSize(CSize sizeClient) {
-    m_image = CRasterDC::CreateImage(sizeClient, g_crDialogBackground);
+    m_image = CRasterDC::CreateImage(sizeClient, CR_DIALOG_BACKGROUND);
 }
 
 void CHeadlessDetailWindow::SetScrollRange(int nMin, int nMax, bool) {
@@ -41,7 +41,7 @@ void CHeadlessDetailWindow::SetScrollPos(int nPos, bool) {
 
 void CHeadlessDetailWindow::RedrawNow() {
     ++m_nPaintCount;
-    m_image.fill(ToQRgb(g_crDialogBackground));
+    m_image.fill(ToQRgb(CR_DIALOG_BACKGROUND));
     CRasterDC dc(m_image);
     m_wnd.OnPaint(&dc);
 }

@@ -30,12 +30,12 @@
 namespace {
 
 // How often the toolbar takes its commands' state while the program is idle.
-constexpr int g_nIdleUpdateMs = 250;
+constexpr int IDLE_UPDATE_MS = 250;
 // A first start, with no saved placement, takes this share of the screen.
-constexpr double g_dFirstSizeShare = 0.8;
-const QString g_strToolBarState = QStringLiteral("ToolBar/State");
+constexpr double FIRST_SIZE_SHARE = 0.8;
+const QString TOOL_BAR_STATE = QStringLiteral("ToolBar/State");
 
-constexpr int g_anIndicators[] = {ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+constexpr int INDICATORS[] = {ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 QString Text(unsigned nId) {
     return QString::fromStdString(CResources::LoadString(nId));
@@ -84,9 +84,9 @@ CMainFrame::~CMainFrame() {
 // ---- Creation ----------------------------------------------------------------------------------
 
 bool CMainFrame::OnCreate() {
-    const MenuResource* pMenu = CResources::LoadMenu(IDR_MAINFRAME);
-    const ToolBarResource* pToolBar = CResources::LoadToolBar(IDR_MAINFRAME);
-    const AcceleratorTable* pAccelerators = CResources::LoadAccelerators(IDR_MAINFRAME);
+    const SMenuResource* pMenu = CResources::LoadMenu(IDR_MAINFRAME);
+    const SToolBarResource* pToolBar = CResources::LoadToolBar(IDR_MAINFRAME);
+    const SAcceleratorTable* pAccelerators = CResources::LoadAccelerators(IDR_MAINFRAME);
     if (pMenu == nullptr || pToolBar == nullptr || pAccelerators == nullptr)
         return false;
     m_pCommands = new CCommandActions(
@@ -101,7 +101,7 @@ bool CMainFrame::OnCreate() {
     UpdateTitle();
     // The navigation keys go to the view from the start.
     m_pViewWidget->setFocus();
-    m_idleTimer.start(g_nIdleUpdateMs);
+    m_idleTimer.start(IDLE_UPDATE_MS);
     return true;
 }
 
@@ -114,7 +114,7 @@ void CMainFrame::CreateStatusBar() {
     m_pRecordingStatus = new QLabel(pStatusBar);
     m_pRecordingStatus->setObjectName(QStringLiteral("RecordingStatus"));
     pStatusBar->addPermanentWidget(m_pRecordingStatus);
-    for (const int nId : g_anIndicators) {
+    for (const int nId : INDICATORS) {
         // The lock keys' state is not readable here, so the indicators stay in their off colour.
         auto* pIndicator = new QLabel(Text(static_cast<unsigned>(nId)), pStatusBar);
         pIndicator->setEnabled(false);
@@ -177,11 +177,11 @@ void CMainFrame::ActivateFrame() {
     if (!placement) {
         // Where the window system puts a new window, at a size that shows a sheet.
         if (const QScreen* pScreen = screen())
-            resize(pScreen->availableSize() * g_dFirstSizeShare);
+            resize(pScreen->availableSize() * FIRST_SIZE_SHARE);
         show();
         return;
     }
-    restoreState(m_profile.GetSettings().value(g_strToolBarState).toByteArray());
+    restoreState(m_profile.GetSettings().value(TOOL_BAR_STATE).toByteArray());
     placement->MoveOntoScreens(ScreenRectangles());
     const CRect& rc = placement->m_rcNormalPosition;
     setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
@@ -207,7 +207,7 @@ void CMainFrame::SavePlacement() {
                            : isMaximized() ? CWindowPlacement::SW_SHOWMAXIMIZED
                                            : CWindowPlacement::SW_SHOWNORMAL;
     placement.Save(m_profile);
-    m_profile.GetSettings().setValue(g_strToolBarState, saveState());
+    m_profile.GetSettings().setValue(TOOL_BAR_STATE, saveState());
     m_profile.GetSettings().sync();
 }
 

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr unsigned g_nButtonsMask = 0x000F;
-constexpr unsigned g_nIconMask = 0x00F0;
+constexpr unsigned BUTTONS_MASK = 0x000F;
+constexpr unsigned ICON_MASK = 0x00F0;
 
 QMessageBox::Icon IconOf(unsigned nStyle) {
-    switch (nStyle & g_nIconMask) {
+    switch (nStyle & ICON_MASK) {
     case MB_ICONSTOP:
         return QMessageBox::Critical;
     case MB_ICONQUESTION:
@@ -26,7 +26,7 @@ QMessageBox::Icon IconOf(unsigned nStyle) {
 }
 
 QMessageBox::StandardButtons ButtonsOf(unsigned nStyle) {
-    switch (nStyle & g_nButtonsMask) {
+    switch (nStyle & BUTTONS_MASK) {
     case MB_OKCANCEL:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MB_YESNO:

@@ -4,10 +4,10 @@
 
 namespace {
 
-const QString g_strSection = QStringLiteral("Recent File List");
+const QString SECTION = QStringLiteral("Recent File List");
 
 QString EntryKey(int nIndex) {
-    return g_strSection + QStringLiteral("/File%1").arg(nIndex + 1);
+    return SECTION + QStringLiteral("/File%1").arg(nIndex + 1);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void CRecentFileList::ReadList() {
 }
 
 void CRecentFileList::WriteList() {
-    m_settings.remove(g_strSection);
+    m_settings.remove(SECTION);
     for (int i = 0; i < m_astrFiles.size(); ++i)
         m_settings.setValue(EntryKey(i), m_astrFiles[i]);
     m_settings.sync();

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString g_strInstalledExec = QStringLiteral("Exec=zelvo ");
+const QString INSTALLED_EXEC = QStringLiteral("Exec=zelvo ");
 
 // Desktop entries quote a program path that holds blanks or other reserved characters.
 QString QuotedProgram(const QString& strProgram) {
@@ -70,7 +70,7 @@ bool CShellRegistration::WriteResource(const QString& strResource, const QString
         return false;
     QByteArray data = source.readAll();
     if (bSetExec)
-        data.replace(g_strInstalledExec.toUtf8(), ("Exec=" + QuotedProgram(m_strProgram) + ' ').toUtf8());
+        data.replace(INSTALLED_EXEC.toUtf8(), ("Exec=" + QuotedProgram(m_strProgram) + ' ').toUtf8());
     if (!QDir().mkpath(QFileInfo(strPath).absolutePath()))
         return false;
     QFile target(strPath);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const g_pszSection = "Window";
+const char* const SECTION = "Window";
 
 // How far apart two rectangles are, as the sum of the horizontal and vertical gaps.
 long long Gap(const CRect& rc1, const CRect& rc2) {
@@ -26,22 +26,22 @@ int Clamp(int nStart, int nLength, int nLow, int nHigh) {
 } // namespace
 
 std::optional<CWindowPlacement> CWindowPlacement::Load(const IProfile& profile) {
-    if (profile.GetProfileInt(g_pszSection, "Top", -1) < 0)
+    if (profile.GetProfileInt(SECTION, "Top", -1) < 0)
         return std::nullopt;
     CWindowPlacement placement;
     placement.m_rcNormalPosition = CRect(
-        profile.GetProfileInt(g_pszSection, "Left", 0), profile.GetProfileInt(g_pszSection, "Top", 0),
-        profile.GetProfileInt(g_pszSection, "Right", 0), profile.GetProfileInt(g_pszSection, "Bottom", 0));
-    placement.m_nShowCmd = profile.GetProfileInt(g_pszSection, "Show", 0);
+        profile.GetProfileInt(SECTION, "Left", 0), profile.GetProfileInt(SECTION, "Top", 0),
+        profile.GetProfileInt(SECTION, "Right", 0), profile.GetProfileInt(SECTION, "Bottom", 0));
+    placement.m_nShowCmd = profile.GetProfileInt(SECTION, "Show", 0);
     return placement;
 }
 
 void CWindowPlacement::Save(IProfile& profile) const {
-    profile.WriteProfileInt(g_pszSection, "Top", m_rcNormalPosition.top);
-    profile.WriteProfileInt(g_pszSection, "Bottom", m_rcNormalPosition.bottom);
-    profile.WriteProfileInt(g_pszSection, "Left", m_rcNormalPosition.left);
-    profile.WriteProfileInt(g_pszSection, "Right", m_rcNormalPosition.right);
-    profile.WriteProfileInt(g_pszSection, "Show",
+    profile.WriteProfileInt(SECTION, "Top", m_rcNormalPosition.top);
+    profile.WriteProfileInt(SECTION, "Bottom", m_rcNormalPosition.bottom);
+    profile.WriteProfileInt(SECTION, "Left", m_rcNormalPosition.left);
+    profile.WriteProfileInt(SECTION, "Right", m_rcNormalPosition.right);
+    profile.WriteProfileInt(SECTION, "Show",
                             m_nShowCmd == SW_SHOWMINIMIZED ? static_cast<int>(SW_SHOWNORMAL) : m_nShowCmd);
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* g_szUsage = R"(usage: zelvo [FILE.mwf]
+constexpr const char* USAGE = R"(usage: zelvo [FILE.mwf]
        zelvo /p FILE.mwf
        zelvo /pt FILE.mwf PRINTER
        zelvo /RegServer | /UnregServer
@@ -65,7 +65,7 @@ int CZelvoApp::PrintInformation(const CCommandLineInfo& cmdInfo, std::ostream& o
     if (cmdInfo.m_nShellCommand == CCommandLineInfo::AppVersion)
         out << "zelvo " << ZELVO_VERSION << '\n';
     else
-        out << g_szUsage;
+        out << USAGE;
     return EXIT_OK;
 }
 

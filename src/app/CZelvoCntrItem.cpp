@@ -5,7 +5,7 @@
 namespace {
 
 // The hatched border of an object open in place.
-constexpr int g_nActiveBorder = 4;
+constexpr int ACTIVE_BORDER = 4;
 
 } // namespace
 
@@ -23,9 +23,9 @@ void CZelvoCntrItem::Draw(QPainter& painter, const CRect& rcBounds) const {
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(Qt::darkGray, Qt::BDiagPattern));
-    const QRect rcOuter = rect.adjusted(-g_nActiveBorder, -g_nActiveBorder, g_nActiveBorder, g_nActiveBorder);
-    painter.drawRect(QRect(rcOuter.left(), rcOuter.top(), rcOuter.width(), g_nActiveBorder));
-    painter.drawRect(QRect(rcOuter.left(), rect.bottom() + 1, rcOuter.width(), g_nActiveBorder));
-    painter.drawRect(QRect(rcOuter.left(), rect.top(), g_nActiveBorder, rect.height()));
-    painter.drawRect(QRect(rect.right() + 1, rect.top(), g_nActiveBorder, rect.height()));
+    const QRect rcOuter = rect.adjusted(-ACTIVE_BORDER, -ACTIVE_BORDER, ACTIVE_BORDER, ACTIVE_BORDER);
+    painter.drawRect(QRect(rcOuter.left(), rcOuter.top(), rcOuter.width(), ACTIVE_BORDER));
+    painter.drawRect(QRect(rcOuter.left(), rect.bottom() + 1, rcOuter.width(), ACTIVE_BORDER));
+    painter.drawRect(QRect(rcOuter.left(), rect.top(), ACTIVE_BORDER, rect.height()));
+    painter.drawRect(QRect(rect.right() + 1, rect.top(), ACTIVE_BORDER, rect.height()));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr CRect g_rcEmbeddedItem{10, 10, 1010, 1010};
+constexpr CRect EMBEDDED_ITEM_RECT{10, 10, 1010, 1010};
 
 } // namespace
 
@@ -21,6 +21,6 @@ bool CZelvoSrvrItem::OnGetExtent(int nDrawAspect, CSize& rSize) const {
 bool CZelvoSrvrItem::OnDraw(QPainter& painter, CSize&) const {
     painter.setWindow(painter.viewport());
     if (const CZelvoCntrItem* pItem = m_items.GetFirstItem())
-        pItem->Draw(painter, g_rcEmbeddedItem);
+        pItem->Draw(painter, EMBEDDED_ITEM_RECT);
     return true;
 }

@@ -21,14 +21,14 @@
 namespace {
 
 // The window class's background, which every paint starts from.
-constexpr COLORREF g_crWindowBackground = RGB(255, 255, 255);
+constexpr COLORREF CR_WINDOW_BACKGROUND = RGB(255, 255, 255);
 
-struct KeyMapping {
+struct SKeyMapping {
     int nQtKey;
     unsigned nVirtualKey;
 };
 
-constexpr KeyMapping g_aNavigationKeys[] = {
+constexpr SKeyMapping NAVIGATION_KEYS[] = {
     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
     {Qt::Key_Home, VK_HOME},    {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
     {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Down, VK_DOWN},
@@ -167,9 +167,9 @@ void CZelvoViewWidget::RepaintImage() {
     m_bStale = false;
     const CSize sizeClient = m_scroll.GetClientSize();
     if (m_image.width() != sizeClient.cx || m_image.height() != sizeClient.cy)
-        m_image = CRasterDC::CreateImage(sizeClient, g_crWindowBackground);
+        m_image = CRasterDC::CreateImage(sizeClient, CR_WINDOW_BACKGROUND);
     else
-        m_image.fill(ToQRgb(g_crWindowBackground));
+        m_image.fill(ToQRgb(CR_WINDOW_BACKGROUND));
     CRasterDC dc(m_image, DeviceLogPixelsX());
     dc.SetWindowOrg(m_scroll.GetScrollPosition());
     if (m_pView != nullptr)
@@ -241,9 +241,9 @@ void CZelvoViewWidget::mouseReleaseEvent(QMouseEvent* pEvent) {
 }
 
 void CZelvoViewWidget::keyPressEvent(QKeyEvent* pEvent) {
-    const auto it = std::find_if(std::begin(g_aNavigationKeys), std::end(g_aNavigationKeys),
-                                 [&](const KeyMapping& key) { return key.nQtKey == pEvent->key(); });
-    if (it == std::end(g_aNavigationKeys) || m_pView == nullptr) {
+    const auto it = std::find_if(std::begin(NAVIGATION_KEYS), std::end(NAVIGATION_KEYS),
+                                 [&](const SKeyMapping& key) { return key.nQtKey == pEvent->key(); });
+    if (it == std::end(NAVIGATION_KEYS) || m_pView == nullptr) {
         pEvent->ignore();
         return;
     }

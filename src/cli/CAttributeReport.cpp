@@ -6,14 +6,14 @@
 
 namespace {
 
-AttributeField Number(const char* pszKey, const char* pszLabel, int64_t value, bool bInSummary = false,
+SAttributeField Number(const char* pszKey, const char* pszLabel, int64_t value, bool bInSummary = false,
                       std::string strText = {}) {
     if (strText.empty())
         strText = std::to_string(value);
     return {pszKey, pszLabel, value, std::move(strText), bInSummary};
 }
 
-AttributeField Text(const char* pszKey, const char* pszLabel, std::string text, bool bInSummary = false) {
+SAttributeField Text(const char* pszKey, const char* pszLabel, std::string text, bool bInSummary = false) {
     std::string strText = text;
     return {pszKey, pszLabel, std::move(text), std::move(strText), bInSummary};
 }
@@ -40,10 +40,10 @@ std::string EncodingText(uint8_t byEncoding) {
 
 } // namespace
 
-AttributeField::NamedTexts CAttributeReport::SplitManufacturer(const std::string& manufacturer) {
+SAttributeField::NamedTexts CAttributeReport::SplitManufacturer(const std::string& manufacturer) {
     static const char* const names[MFER_MANUFACTURER_FIELDS] = {"maker",        "model",  "modelVersion",
                                                                 "serialNumber", "filter", "comment"};
-    AttributeField::NamedTexts fields;
+    SAttributeField::NamedTexts fields;
     const std::vector<std::string> astrFields = SplitMferManufacturer(manufacturer);
     for (size_t i = 0; i < astrFields.size(); ++i)
         fields.emplace_back(names[i], astrFields[i]);
@@ -57,7 +57,7 @@ std::string CAttributeReport::FormatTime(const MferTime& t) {
     return text;
 }
 
-std::vector<AttributeField> CAttributeReport::Describe(const MferAttributes& a) {
+std::vector<SAttributeField> CAttributeReport::Describe(const MferAttributes& a) {
     const std::string charCode = MferFieldText(a.m_szCharCode);
     auto text = [](const auto& field) { return MferTextToUtf8(MferFieldText(field)); };
     char version[32];
@@ -69,7 +69,7 @@ std::vector<AttributeField> CAttributeReport::Describe(const MferAttributes& a) 
     for (const auto& [name, value] : SplitManufacturer(manufacturer))
         manufacturerText += (manufacturerText.empty() ? "" : ", ") + name + " \"" + value + "\"";
 
-    std::vector<AttributeField> fields = {
+    std::vector<SAttributeField> fields = {
         Number("waveformType", "Waveform type", a.m_wWaveformType, true),
         Number("channels", "Channels", a.m_nChannels, true),
         Number("blockLength", "Block length", a.m_nBlockLength, true),

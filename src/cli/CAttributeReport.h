@@ -10,7 +10,7 @@
 
 // One attribute of a set as the info command shows it: a JSON key with a typed value, and a
 // label with a text for people.
-struct AttributeField {
+struct SAttributeField {
     using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 
     std::string strKey;
@@ -23,7 +23,7 @@ struct AttributeField {
 // Describes every attribute of a set, texts converted to UTF-8 by the set's character code.
 class CAttributeReport {
 public:
-    static std::vector<AttributeField> Describe(const MferAttributes& attr);
-    static AttributeField::NamedTexts SplitManufacturer(const std::string& manufacturer);
+    static std::vector<SAttributeField> Describe(const MferAttributes& attr);
+    static SAttributeField::NamedTexts SplitManufacturer(const std::string& manufacturer);
     static std::string FormatTime(const MferTime& time);
 };

@@ -59,7 +59,7 @@ void CInfoCommand::PrintText(const CZelvoDoc& doc, std::ostream& out) {
 }
 
 void CInfoCommand::PrintAttributesText(const MferAttributes& attr, std::ostream& out) {
-    for (const AttributeField& field : CAttributeReport::Describe(attr))
+    for (const SAttributeField& field : CAttributeReport::Describe(attr))
         if (field.bInSummary)
             out << "  " << std::left << std::setw(20) << (field.strLabel + ":") << field.strText << '\n';
 }
@@ -121,7 +121,7 @@ void CInfoCommand::PrintJson(const CZelvoDoc& doc, bool bLoaded, std::ostream& o
 }
 
 void CInfoCommand::WriteAttributeFieldsJson(const MferAttributes& attr, CJsonWriter& json) {
-    for (const AttributeField& field : CAttributeReport::Describe(attr)) {
+    for (const SAttributeField& field : CAttributeReport::Describe(attr)) {
         json.Key(field.strKey);
         if (const auto* pNumber = std::get_if<int64_t>(&field.value)) {
             json.Int(*pNumber);
@@ -129,7 +129,7 @@ void CInfoCommand::WriteAttributeFieldsJson(const MferAttributes& attr, CJsonWri
             json.String(*pText);
         } else {
             json.BeginObject();
-            for (const auto& [name, value] : std::get<AttributeField::NamedTexts>(field.value)) {
+            for (const auto& [name, value] : std::get<SAttributeField::NamedTexts>(field.value)) {
                 json.Key(name);
                 json.String(value);
             }

@@ -67,14 +67,14 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
         }
         sizePageMm = size;
     }
-    struct Ranged {
+    struct SRanged {
         const char* pszName;
         long long nMin;
         long long nMax;
         std::optional<int>* pTarget;
     };
     std::optional<int> repeat, dpi, frame, fullLimit, maxPages;
-    const Ranged ranged[] = {
+    const SRanged ranged[] = {
         {"--layout", 0, 3, &nLayout},        {"--time-scale", 4, 20, &nTimeScale},
         {"--mouse-mode", 1, 3, &nMouseMode}, {"--repeat", 1, 1000, &repeat},
         {"--dpi", 72, 2400, &dpi},           {"--sensitivity", 1, 4, &nSensitivity},
@@ -82,7 +82,7 @@ bool CRenderOptions::Parse(const std::vector<std::string>& args, std::string& st
         {"--full-limit", 1, 200000, &fullLimit},
         {"--max-pages", 1, 1000000, &maxPages},
     };
-    for (const Ranged& option : ranged) {
+    for (const SRanged& option : ranged) {
         long long nValue = 0;
         if (!line.Has(option.pszName))
             continue;

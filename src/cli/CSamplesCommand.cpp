@@ -14,7 +14,7 @@ int UsageError(const std::string& strError) {
     return CLI_EXIT_USAGE;
 }
 
-struct ChannelColumn {
+struct SChannelColumn {
     int nChannel;
     const int16_t* pSamples;
     long long nSamples;
@@ -78,7 +78,7 @@ int CSamplesCommand::Run(const std::vector<std::string>& args) {
             channels.push_back(c);
     }
 
-    std::vector<ChannelColumn> columns;
+    std::vector<SChannelColumn> columns;
     long long nLongest = 0;
     for (const int c : channels) {
         const long long nSamples = doc.GetFrameSampleCount(f, c);
@@ -88,13 +88,13 @@ int CSamplesCommand::Run(const std::vector<std::string>& args) {
 
     std::ostream& out = std::cout;
     out << "index";
-    for (const ChannelColumn& column : columns)
+    for (const SChannelColumn& column : columns)
         out << ",ch" << column.nChannel;
     out << '\n';
     const long long nEnd = nCount < 0 ? nLongest : std::min(nLongest, nFrom + nCount);
     for (long long i = nFrom; i < nEnd; ++i) {
         out << i;
-        for (const ChannelColumn& column : columns) {
+        for (const SChannelColumn& column : columns) {
             out << ',';
             if (i < column.nSamples)
                 out << column.pSamples[i];

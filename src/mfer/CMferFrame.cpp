@@ -12,7 +12,7 @@ template <bool bBigEndian> int16_t LoadWord(const uint8_t* p) {
     return static_cast<int16_t>(bBigEndian ? (p[0] << 8) | p[1] : p[0] | (p[1] << 8));
 }
 
-struct BlockTarget {
+struct SBlockTarget {
     int16_t* pOut;
     int32_t nBlockLength;
 };
@@ -20,7 +20,7 @@ struct BlockTarget {
 // Copies whole rounds of 16-bit blocks into the channels' arrays in one pass over the data: one
 // round holds one block of every channel, in channel order.
 template <bool bBigEndian>
-void CopyRounds(const uint8_t* d, int64_t nRounds, BlockTarget* pTargets, int nChannels,
+void CopyRounds(const uint8_t* d, int64_t nRounds, SBlockTarget* pTargets, int nChannels,
                 bool bSingleSamples) {
     if (bSingleSamples) {
         // A few hundred rounds at a time: the data stays in cache while each channel's array is
@@ -40,7 +40,7 @@ void CopyRounds(const uint8_t* d, int64_t nRounds, BlockTarget* pTargets, int nC
     }
     for (int64_t r = 0; r < nRounds; ++r) {
         for (int c = 0; c < nChannels; ++c) {
-            BlockTarget& target = pTargets[c];
+            SBlockTarget& target = pTargets[c];
             for (int32_t i = 0; i < target.nBlockLength; ++i, d += 2)
                 *target.pOut++ = LoadWord<bBigEndian>(d);
         }
@@ -198,7 +198,7 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
     // A piece at a time, so the pace can give back the pages behind and the caller can follow
     // and stop the decode.
     const int64_t nPieceRounds = std::max<int64_t>(1, PIECE_BYTES / nRoundBytes);
-    std::array<BlockTarget, MFER_MAX_CHANNELS> targets;
+    std::array<SBlockTarget, MFER_MAX_CHANNELS> targets;
     int64_t nDone = 0;
     while (nDone < nRounds && m_pace.Passed(d)) {
         const int64_t nPiece = std::min(nPieceRounds, nRounds - nDone);
@@ -217,8 +217,8 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
     return nDone;
 }
 
-std::vector<CPagePrefault::Area> CMferFrame::ArraysFilledBy(int64_t nRounds) const {
-    std::vector<CPagePrefault::Area> areas;
+std::vector<CPagePrefault::SArea> CMferFrame::ArraysFilledBy(int64_t nRounds) const {
+    std::vector<CPagePrefault::SArea> areas;
     for (int c = 0; c < m_attr.m_nChannels; ++c) {
         const int64_t nSamples = nRounds * m_apChannels[c]->GetAttributes()->m_nBlockLength;
         areas.push_back({m_apChannels[c]->NextSamples(), static_cast<size_t>(nSamples) * sizeof(int16_t)});

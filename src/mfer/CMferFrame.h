@@ -52,7 +52,7 @@ private:
     void GiveChannelsFrameAttributes();
     int64_t DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataEnd, int64_t nRounds);
     // The parts of the channels' arrays that the next nRounds rounds fill.
-    std::vector<CPagePrefault::Area> ArraysFilledBy(int64_t nRounds) const;
+    std::vector<CPagePrefault::SArea> ArraysFilledBy(int64_t nRounds) const;
     void StretchToLongestChannel();
     const CMferChannel* Channel(int nChannel) const;
 

@@ -299,18 +299,18 @@ void CMferTagReader::ApplyEvent(MferAttributes& attr) {
 
 void CMferTagReader::ApplyMeasurementTime(MferAttributes& attr) const {
     // Fields the value does not reach are zero: a shorter item states a coarser time.
-    struct Field {
+    struct SField {
         uint32_t nOffset;
         uint32_t nBytes;
         uint16_t MferTime::*pMember;
     };
-    static constexpr Field fields[] = {
+    static constexpr SField fields[] = {
         {0, 2, &MferTime::wYear},        {2, 1, &MferTime::wMonth},       {3, 1, &MferTime::wDay},
         {4, 1, &MferTime::wHour},        {5, 1, &MferTime::wMinute},      {6, 1, &MferTime::wSecond},
         {7, 2, &MferTime::wMillisecond}, {9, 2, &MferTime::wMicrosecond},
     };
     MferTime time{};
-    for (const Field& field : fields)
+    for (const SField& field : fields)
         if (field.nOffset + field.nBytes <= m_nLength)
             time.*field.pMember =
                 static_cast<uint16_t>(DecodeBytes(attr.m_nByteOrder, m_pValue + field.nOffset, field.nBytes));

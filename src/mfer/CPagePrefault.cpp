@@ -34,10 +34,10 @@ bool Populate(uintptr_t nBegin, uintptr_t nEnd) {
 
 } // namespace
 
-CPagePrefault::CPagePrefault(std::vector<Area> areas, int64_t nSteps)
+CPagePrefault::CPagePrefault(std::vector<SArea> areas, int64_t nSteps)
     : m_areas(std::move(areas)), m_nSteps(std::max<int64_t>(1, nSteps)) {
     size_t nTotal = 0;
-    for (const Area& area : m_areas)
+    for (const SArea& area : m_areas)
         nTotal += area.nBytes;
     if (nTotal < MIN_HELPED_BYTES || std::thread::hardware_concurrency() < 2)
         return;
@@ -56,7 +56,7 @@ CPagePrefault::~CPagePrefault() {
 
 void CPagePrefault::BringIn() const {
     size_t nLargest = 0;
-    for (const Area& area : m_areas)
+    for (const SArea& area : m_areas)
         nLargest = std::max(nLargest, area.nBytes);
     const size_t nTurns = (nLargest + TURN_BYTES - 1) / TURN_BYTES;
     for (size_t nTurn = 0;; ++nTurn) {
@@ -64,7 +64,7 @@ void CPagePrefault::BringIn() const {
         nTurn = std::max(nTurn, TurnOfFiller(nTurns) + 1);
         if (nTurn >= nTurns)
             return;
-        for (const Area& area : m_areas) {
+        for (const SArea& area : m_areas) {
             if (m_bStop)
                 return;
             // The same share of every area per turn, as the areas fill at their own rates.

@@ -13,7 +13,7 @@
 // never writes to them itself. It stops when the object ends.
 class CPagePrefault {
 public:
-    struct Area {
+    struct SArea {
         void* pBegin;
         size_t nBytes;
     };
@@ -21,7 +21,7 @@ public:
     // Areas filled side by side from their beginnings in nSteps steps, each step the same share
     // of every area; the helper takes such shares in turn. Small areas, or a single core, get no
     // helper.
-    CPagePrefault(std::vector<Area> areas, int64_t nSteps);
+    CPagePrefault(std::vector<SArea> areas, int64_t nSteps);
     ~CPagePrefault();
     CPagePrefault(const CPagePrefault&) = delete;
     CPagePrefault& operator=(const CPagePrefault&) = delete;
@@ -36,7 +36,7 @@ private:
     // The helper's turn in which the filling thread is now.
     size_t TurnOfFiller(size_t nTurns) const;
 
-    std::vector<Area> m_areas;
+    std::vector<SArea> m_areas;
     int64_t m_nSteps;
     std::atomic<int64_t> m_nReached{0};
     std::atomic<bool> m_bStop{false};

@@ -9,11 +9,11 @@
 namespace {
 
 // The window class's background, which every paint starts from.
-constexpr COLORREF g_crWindowBackground = RGB(255, 255, 255);
-constexpr unsigned g_nButtonsMask = 0x000F;
+constexpr COLORREF CR_WINDOW_BACKGROUND = RGB(255, 255, 255);
+constexpr unsigned BUTTONS_MASK = 0x000F;
 
 int FirstButton(unsigned nStyle) {
-    return (nStyle & g_nButtonsMask) == MB_YESNO ? IDYES : IDOK;
+    return (nStyle & BUTTONS_MASK) == MB_YESNO ? IDYES : IDOK;
 }
 
 CSize NonNegative(CSize size) {
@@ -28,7 +28,7 @@ CHeadlessViewWindow::CHeadlessViewWindow(CSize sizeClient, int nLogPixelsX) : m_
 
 void CHeadlessViewWindow::SetClientSize(CSize sizeClient) {
     const CSize size = NonNegative(sizeClient);
-    m_image = CRasterDC::CreateImage(size, g_crWindowBackground);
+    m_image = CRasterDC::CreateImage(size, CR_WINDOW_BACKGROUND);
     m_scroll.SetClientSize(size);
     m_bInvalid = true;
 }
@@ -81,7 +81,7 @@ void CHeadlessViewWindow::Paint() {
     } scope(m_bPainting);
     m_bInvalid = false;
     ++m_nPaintCount;
-    m_image.fill(ToQRgb(g_crWindowBackground));
+    m_image.fill(ToQRgb(CR_WINDOW_BACKGROUND));
     CRasterDC dc(m_image, m_nLogPixelsX * m_nDevicePixelRatio);
     dc.SetWindowOrg(m_scroll.GetScrollPosition());
     if (m_fnPaint) {

@@ -25,7 +25,7 @@ public:
         unsigned nStyle = MB_OK;
     };
 
-    explicit CHeadlessViewWindow(CSize sizeClient, int nLogPixelsX = g_nScreenLogPixels);
+    explicit CHeadlessViewWindow(CSize sizeClient, int nLogPixelsX = SCREEN_LOG_PIXELS);
 
     void SetPaintHandler(PaintHandler fnPaint) { m_fnPaint = std::move(fnPaint); }
     void SetClientSize(CSize sizeClient);

@@ -17,10 +17,10 @@ namespace {
 // Aliased painting takes whole coordinates as pixel centres, smooth painting as pixel corners.
 // Between two centres a flat-capped line covers its start pixel and stops short of its end pixel,
 // as on the screen.
-constexpr double g_dSmoothPixelCentre = 0.5;
-constexpr double g_dMmPerInch = 25.4;
+constexpr double SMOOTH_PIXEL_CENTRE = 0.5;
+constexpr double MM_PER_INCH = 25.4;
 // Traces and figures on paper are never thinner than this, however fine the printer.
-constexpr double g_dMinLineMm = 0.2;
+constexpr double MIN_LINE_MM = 0.2;
 
 } // namespace
 
@@ -40,9 +40,9 @@ void CPrinterDC::DrawDeviceLine(CPoint ptFrom, CPoint ptTo) {
     const CPen& pen = GetCurrentPen();
     ApplyRasterOp();
     m_painter.setRenderHint(QPainter::Antialiasing, m_bSmooth);
-    const double dWidth = std::max<double>(pen.GetWidth(), g_dMinLineMm * UnitsPerMm());
+    const double dWidth = std::max<double>(pen.GetWidth(), MIN_LINE_MM * UnitsPerMm());
     m_painter.setPen(QPen(ToQColor(pen.GetColor()), dWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double dCentre = m_bSmooth ? g_dSmoothPixelCentre : 0.0;
+    const double dCentre = m_bSmooth ? SMOOTH_PIXEL_CENTRE : 0.0;
     m_painter.drawLine(QLineF(ptFrom.x + dCentre, ptFrom.y + dCentre, ptTo.x + dCentre, ptTo.y + dCentre));
 }
 
@@ -67,13 +67,13 @@ int CPrinterDC::GetLogPixelsX() const {
 }
 
 double CPrinterDC::UnitsPerMm() const {
-    return GetLogPixelsX() / g_dMmPerInch / m_dScale;
+    return GetLogPixelsX() / MM_PER_INCH / m_dScale;
 }
 
 void CPrinterDC::SetPaperMapping(double dUnitsPerMm, const CRect& rcArea) {
     if (dUnitsPerMm <= 0.0)
         return;
-    m_dScale = GetLogPixelsX() / g_dMmPerInch / dUnitsPerMm;
+    m_dScale = GetLogPixelsX() / MM_PER_INCH / dUnitsPerMm;
     m_rcArea = rcArea;
     m_bMapped = true;
     m_painter.resetTransform();

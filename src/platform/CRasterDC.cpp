@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QRgb g_nRgbMask = 0x00FFFFFF;
+constexpr QRgb COLOUR_BITS = 0x00FFFFFF;
 
 bool IsRgb32(QImage::Format format) {
     return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
@@ -119,7 +119,7 @@ void CRasterDC::DrawDeviceShadedRun(CPoint ptFirst, CSize step, std::span<const 
     QRgb* pPixel = reinterpret_cast<QRgb*>(m_pBits + (ptFirst.y + nFirst * step.cy) * m_nStride) +
                    (ptFirst.x + nFirst * step.cx);
     for (long long i = nFirst; i < nEnd; ++i, pPixel += nStep)
-        *pPixel = bInvert ? *pPixel ^ g_nRgbMask : ToQRgb(acrPixels[static_cast<size_t>(i)]);
+        *pPixel = bInvert ? *pPixel ^ COLOUR_BITS : ToQRgb(acrPixels[static_cast<size_t>(i)]);
 }
 
 // The indices [first, end) of a run's pixels that lie inside the image; step is one pixel along a
@@ -155,7 +155,7 @@ void CRasterDC::PaintInside(const CRect& rect, COLORREF cr) {
     for (int y = rect.top; y < rect.bottom; ++y) {
         QRgb* pFirst = reinterpret_cast<QRgb*>(m_pBits + y * m_nStride) + rect.left;
         if (bInvert)
-            std::for_each(pFirst, pFirst + nWidth, [](QRgb& nPixel) { nPixel ^= g_nRgbMask; });
+            std::for_each(pFirst, pFirst + nWidth, [](QRgb& nPixel) { nPixel ^= COLOUR_BITS; });
         else
             std::fill_n(pFirst, nWidth, nColor);
     }

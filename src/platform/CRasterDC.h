@@ -9,14 +9,14 @@
 #include <string>
 #include <utility>
 
-constexpr int g_nScreenLogPixels = 96;
+constexpr int SCREEN_LOG_PIXELS = 96;
 
 // The screen surface: draws pixel-exactly into a 32-bit image that the caller owns. Lines and
 // rectangles are rasterised here (see CLineRaster); text is drawn by Qt into the same image.
 class CRasterDC : public CDC {
 public:
     // The image is converted to ARGB32 first when it has another format.
-    explicit CRasterDC(QImage& image, int nLogPixelsX = g_nScreenLogPixels);
+    explicit CRasterDC(QImage& image, int nLogPixelsX = SCREEN_LOG_PIXELS);
 
     // An opaque image of the given size filled with one colour.
     static QImage CreateImage(CSize size, COLORREF crFill);

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int g_nDefaultPageDivisor = 10;
-constexpr int g_nDefaultLineDivisor = 100;
+constexpr int DEFAULT_PAGE_DIVISOR = 10;
+constexpr int DEFAULT_LINE_DIVISOR = 100;
 
 int Along(CSize size, int nBar) {
     return nBar == SB_HORZ ? size.cx : size.cy;
@@ -29,10 +29,10 @@ void CScrollState::SetClientSize(CSize sizeClient) {
 
 void CScrollState::SetScrollSizes(CSize sizeTotal, CSize sizePage, CSize sizeLine) {
     m_sizeTotal = sizeTotal;
-    m_sizePage = {OrDefault(sizePage.cx, sizeTotal.cx, g_nDefaultPageDivisor),
-                  OrDefault(sizePage.cy, sizeTotal.cy, g_nDefaultPageDivisor)};
-    m_sizeLine = {OrDefault(sizeLine.cx, sizeTotal.cx, g_nDefaultLineDivisor),
-                  OrDefault(sizeLine.cy, sizeTotal.cy, g_nDefaultLineDivisor)};
+    m_sizePage = {OrDefault(sizePage.cx, sizeTotal.cx, DEFAULT_PAGE_DIVISOR),
+                  OrDefault(sizePage.cy, sizeTotal.cy, DEFAULT_PAGE_DIVISOR)};
+    m_sizeLine = {OrDefault(sizeLine.cx, sizeTotal.cx, DEFAULT_LINE_DIVISOR),
+                  OrDefault(sizeLine.cy, sizeTotal.cy, DEFAULT_LINE_DIVISOR)};
     ScrollToPosition(m_ptPosition);
 }
 

@@ -20,7 +20,7 @@ struct SFaceAlias {
 };
 
 // Faces the displays and dialogs ask for, and the installed faces with the same metrics.
-constexpr std::array<SFaceAlias, 4> g_aFaceAliases{{
+constexpr std::array<SFaceAlias, 4> FACE_ALIASES{{
     {"Times New Roman", "Liberation Serif"},
     {"Arial", "Liberation Sans"},
     {"ＭＳ Ｐゴシック", "IPAPGothic"},
@@ -28,18 +28,18 @@ constexpr std::array<SFaceAlias, 4> g_aFaceAliases{{
 }};
 
 // Japanese glyphs come from this face whatever face the text asks for.
-constexpr const char* g_pszJapaneseFallback = "IPAPGothic";
+constexpr const char* JAPANESE_FALLBACK = "IPAPGothic";
 
 // A height of 0 asks for the device's default size.
-constexpr int g_nDefaultCellHeight = 16;
+constexpr int DEFAULT_CELL_HEIGHT = 16;
 // Size at which the ratio of cell height to em size is read from the font.
-constexpr int g_nReferencePixels = 1000;
-constexpr int g_nMinWeight = 1;
-constexpr int g_nMaxWeight = 1000;
+constexpr int REFERENCE_PIXELS = 1000;
+constexpr int MIN_WEIGHT = 1;
+constexpr int MAX_WEIGHT = 1000;
 
 QString InstalledFace(const std::string& strFace) {
     const QString face = QString::fromStdString(strFace);
-    for (const SFaceAlias& alias : g_aFaceAliases) {
+    for (const SFaceAlias& alias : FACE_ALIASES) {
         if (face.compare(QString::fromUtf8(alias.pszFace), Qt::CaseInsensitive) == 0) {
             return QString::fromUtf8(alias.pszInstalled);
         }
@@ -48,7 +48,7 @@ QString InstalledFace(const std::string& strFace) {
 }
 
 QFont::StyleHint StyleHintOf(std::uint8_t nPitchAndFamily) {
-    switch (nPitchAndFamily & g_nFontFamilyMask) {
+    switch (nPitchAndFamily & FONT_FAMILY_MASK) {
     case FF_ROMAN:
         return QFont::Serif;
     case FF_SWISS:
@@ -65,7 +65,7 @@ QFont::StyleHint StyleHintOf(std::uint8_t nPitchAndFamily) {
 }
 
 int QtWeight(int nWeight) {
-    return nWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(nWeight, g_nMinWeight, g_nMaxWeight);
+    return nWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(nWeight, MIN_WEIGHT, MAX_WEIGHT);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ const QFont& CTextDrawer::Resolve(const LOGFONT& lf) {
 
 QFont CTextDrawer::MakeFont(const LOGFONT& lf) const {
     QFont font;
-    font.setFamilies({InstalledFace(lf.lfFaceName), QString::fromUtf8(g_pszJapaneseFallback)});
+    font.setFamilies({InstalledFace(lf.lfFaceName), QString::fromUtf8(JAPANESE_FALLBACK)});
     font.setStyleHint(StyleHintOf(lf.lfPitchAndFamily));
     font.setWeight(static_cast<QFont::Weight>(QtWeight(lf.lfWeight)));
     font.setItalic(lf.lfItalic);
@@ -101,11 +101,11 @@ int CTextDrawer::EmPixels(const QFont& font, int nHeight) const {
     if (nHeight < 0) {
         return std::max(-nHeight, 1);
     }
-    const int nCell = nHeight == 0 ? g_nDefaultCellHeight : nHeight;
+    const int nCell = nHeight == 0 ? DEFAULT_CELL_HEIGHT : nHeight;
     QFont reference(font);
-    reference.setPixelSize(g_nReferencePixels);
+    reference.setPixelSize(REFERENCE_PIXELS);
     const QFontMetricsF metrics(reference, &m_device);
-    const double dCellPerEm = (metrics.ascent() + metrics.descent()) / g_nReferencePixels;
+    const double dCellPerEm = (metrics.ascent() + metrics.descent()) / REFERENCE_PIXELS;
     return std::max(static_cast<int>(std::lround(nCell / dCellPerEm)), 1);
 }
 

@@ -11,13 +11,13 @@ namespace {
 
 // A paint writes a handful of different labels; a display writing ever new texts stops being
 // kept here and is drawn directly.
-constexpr size_t g_nMaxSprites = 256;
+constexpr size_t MAX_SPRITES = 256;
 // A cell is made when a text is asked for the third time: making one costs about two writings.
-constexpr int g_nRequestsBeforeCell = 3;
+constexpr int REQUESTS_BEFORE_CELL = 3;
 
 // Ink reaching outside the box changes these; a pixel unchanged over both was not inked.
-constexpr QRgb g_nDarkSurround = qRgb(0, 0, 0);
-constexpr QRgb g_nLightSurround = qRgb(255, 255, 255);
+constexpr QRgb DARK_SURROUND = qRgb(0, 0, 0);
+constexpr QRgb LIGHT_SURROUND = qRgb(255, 255, 255);
 
 // The text drawn with a margin of surround colour all round it, one cell height wide.
 QImage RenderOver(CTextDrawer& drawer, const CDC& dc, const std::string& strText, const QRect& rcCell,
@@ -54,9 +54,9 @@ const QImage* CTextSprites::Find(CTextDrawer& drawer, const CDC& dc, const std::
     SSprite* pSprite = Lookup(strText, dc.GetCurrentFont().GetLogFont(), dc.GetTextColor(), dc.GetBkColor());
     if (pSprite == nullptr)
         return nullptr;
-    if (pSprite->nRequests < g_nRequestsBeforeCell) {
+    if (pSprite->nRequests < REQUESTS_BEFORE_CELL) {
         ++pSprite->nRequests;
-        if (pSprite->nRequests < g_nRequestsBeforeCell)
+        if (pSprite->nRequests < REQUESTS_BEFORE_CELL)
             return nullptr;
         pSprite->image = Render(drawer, dc, strText, format);
     }
@@ -73,7 +73,7 @@ CTextSprites::SSprite* CTextSprites::Lookup(const std::string& strText, const LO
                 return &sprite;
         }
     }
-    if (m_nKept >= g_nMaxSprites)
+    if (m_nKept >= MAX_SPRITES)
         return nullptr;
     ++m_nKept;
     std::vector<SSprite>& sprites = m_sprites[strText];
@@ -87,11 +87,11 @@ std::optional<QImage> CTextSprites::Render(CTextDrawer& drawer, const CDC& dc, c
     if (sizeCell.cx <= 0 || sizeCell.cy <= 0)
         return std::nullopt;
     const QRect rcCell(sizeCell.cy, sizeCell.cy, sizeCell.cx, sizeCell.cy);
-    const QImage dark = RenderOver(drawer, dc, strText, rcCell, format, g_nDarkSurround);
-    const QImage light = RenderOver(drawer, dc, strText, rcCell, format, g_nLightSurround);
+    const QImage dark = RenderOver(drawer, dc, strText, rcCell, format, DARK_SURROUND);
+    const QImage light = RenderOver(drawer, dc, strText, rcCell, format, LIGHT_SURROUND);
     QImage cell = dark.copy(rcCell);
-    if (!SurroundUntouched(dark, rcCell, g_nDarkSurround) ||
-        !SurroundUntouched(light, rcCell, g_nLightSurround) || cell != light.copy(rcCell))
+    if (!SurroundUntouched(dark, rcCell, DARK_SURROUND) ||
+        !SurroundUntouched(light, rcCell, LIGHT_SURROUND) || cell != light.copy(rcCell))
         return std::nullopt;
     return cell;
 }

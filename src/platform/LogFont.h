@@ -16,7 +16,7 @@ enum : std::uint8_t {
     FF_SCRIPT = 0x40,
     FF_DECORATIVE = 0x50,
 };
-constexpr std::uint8_t g_nFontFamilyMask = 0xF0;
+constexpr std::uint8_t FONT_FAMILY_MASK = 0xF0;
 
 // The description a font is made from. A positive height is the character cell (ascent plus
 // descent) in device pixels, a negative one the character height without internal leading.

@@ -4,27 +4,27 @@
 
 namespace {
 
-constexpr const char* g_szDialogFont = "ＭＳ Ｐゴシック";
-constexpr int g_nDialogFontPoints = 9;
-constexpr int g_nCaptionKey = 0;
-constexpr int g_nIconSize = 20;
+constexpr const char* DIALOG_FONT = "ＭＳ Ｐゴシック";
+constexpr int DIALOG_FONT_POINTS = 9;
+constexpr int CAPTION_KEY = 0;
+constexpr int ICON_SIZE = 20;
 
 } // namespace
 
-CDialogBuilder::CDialogBuilder(const LanguageTexts& texts, int nDialogId, int cx, int cy, unsigned nStyle)
+CDialogBuilder::CDialogBuilder(const SLanguageTexts& texts, int nDialogId, int cx, int cy, unsigned nStyle)
     : m_texts(texts) {
     m_dialog.nId = nDialogId;
-    m_dialog.strCaption = Text(g_nCaptionKey);
+    m_dialog.strCaption = Text(CAPTION_KEY);
     m_dialog.nStyle = nStyle;
     m_dialog.cx = cx;
     m_dialog.cy = cy;
-    m_dialog.strFontFace = g_szDialogFont;
-    m_dialog.nFontPoints = g_nDialogFontPoints;
+    m_dialog.strFontFace = DIALOG_FONT;
+    m_dialog.nFontPoints = DIALOG_FONT_POINTS;
 }
 
 CDialogBuilder& CDialogBuilder::Add(int nId, EControlClass eClass, unsigned nStyle, int x, int y, int cx,
                                     int cy) {
-    DialogControl control{nId, eClass, nStyle, Text(nId), x, y, cx, cy, {}, 0};
+    SDialogControl control{nId, eClass, nStyle, Text(nId), x, y, cx, cy, {}, 0};
     const auto items = m_texts.listItems.find({m_dialog.nId, nId});
     if (items != m_texts.listItems.end()) {
         control.astrItems = items->second;
@@ -35,7 +35,7 @@ CDialogBuilder& CDialogBuilder::Add(int nId, EControlClass eClass, unsigned nSty
 
 CDialogBuilder& CDialogBuilder::AddIcon(int nImageId, int x, int y) {
     m_dialog.controls.push_back(
-        DialogControl{IDC_STATIC, EControlClass::Icon, 0, {}, x, y, g_nIconSize, g_nIconSize, {}, nImageId});
+        SDialogControl{IDC_STATIC, EControlClass::Icon, 0, {}, x, y, ICON_SIZE, ICON_SIZE, {}, nImageId});
     return *this;
 }
 

@@ -20,63 +20,63 @@ void CMenuLayout::AddTo(CResourceSet& set) const {
     set.m_menus[IDR_DETAIL_WAVE] = {IDR_DETAIL_WAVE, {DetailFileMenu(), DetailViewMenu()}};
 }
 
-MenuItem CMenuLayout::Command(int nId) const {
+SMenuItem CMenuLayout::Command(int nId) const {
     return Item(nId, Lookup(m_texts.commands, nId));
 }
 
-MenuItem CMenuLayout::InPlaceCommand(int nId) const {
+SMenuItem CMenuLayout::InPlaceCommand(int nId) const {
     const auto it = m_texts.inPlaceCommands.find(nId);
     return it == m_texts.inPlaceCommands.end() ? Command(nId) : Item(nId, it->second);
 }
 
-MenuItem CMenuLayout::Separator() {
-    return MenuItem{EMenuItemKind::Separator, ID_SEPARATOR, {}, {}};
+SMenuItem CMenuLayout::Separator() {
+    return SMenuItem{EMenuItemKind::Separator, ID_SEPARATOR, {}, {}};
 }
 
-MenuItem CMenuLayout::Popup(EPopupText ePopup, std::vector<MenuItem> items) const {
-    return MenuItem{EMenuItemKind::Popup, 0, Lookup(m_texts.popups, ePopup), std::move(items)};
+SMenuItem CMenuLayout::Popup(EPopupText ePopup, std::vector<SMenuItem> items) const {
+    return SMenuItem{EMenuItemKind::Popup, 0, Lookup(m_texts.popups, ePopup), std::move(items)};
 }
 
-std::vector<MenuItem> CMenuLayout::Commands(std::initializer_list<int> anIds) const {
-    std::vector<MenuItem> items;
+std::vector<SMenuItem> CMenuLayout::Commands(std::initializer_list<int> anIds) const {
+    std::vector<SMenuItem> items;
     for (const int nId : anIds) {
         items.push_back(Command(nId));
     }
     return items;
 }
 
-MenuItem CMenuLayout::FileMenu() const {
+SMenuItem CMenuLayout::FileMenu() const {
     return Popup(EPopupText::File, {Command(ID_FILE_NEW), Command(ID_FILE_OPEN), Command(ID_FILE_SAVE),
                                     Command(ID_FILE_SAVE_AS), Separator(), Command(ID_FILE_PRINT),
                                     Command(ID_FILE_PRINT_PREVIEW), Command(ID_FILE_PRINT_SETUP), Separator(),
                                     Command(ID_FILE_MRU_FILE1), Separator(), Command(ID_APP_EXIT)});
 }
 
-MenuItem CMenuLayout::EmbeddedFileMenu() const {
+SMenuItem CMenuLayout::EmbeddedFileMenu() const {
     return Popup(EPopupText::File, {Command(ID_FILE_UPDATE), Command(ID_FILE_SAVE_COPY_AS), Separator(),
                                     Command(ID_FILE_PRINT), Command(ID_FILE_PRINT_PREVIEW),
                                     Command(ID_FILE_PRINT_SETUP), Separator(), Command(ID_APP_EXIT)});
 }
 
-MenuItem CMenuLayout::EditMenu() const {
+SMenuItem CMenuLayout::EditMenu() const {
     return Popup(EPopupText::Edit,
                  {Command(ID_EDIT_UNDO), Separator(), Command(ID_EDIT_CUT), Command(ID_EDIT_COPY),
                   Command(ID_EDIT_PASTE), Command(ID_EDIT_PASTE_SPECIAL), Separator(),
                   Command(ID_OLE_INSERT_NEW), Command(ID_OLE_EDIT_LINKS)});
 }
 
-MenuItem CMenuLayout::InPlaceEditMenu() const {
+SMenuItem CMenuLayout::InPlaceEditMenu() const {
     return Popup(EPopupText::Edit, {Command(ID_EDIT_UNDO), Separator(), Command(ID_EDIT_CUT),
                                     Command(ID_EDIT_COPY), Command(ID_EDIT_PASTE)});
 }
 
-MenuItem CMenuLayout::SensitivityMenu() const {
+SMenuItem CMenuLayout::SensitivityMenu() const {
     return Popup(EPopupText::Sensitivity,
                  Commands({ID_SENSITIVITY_HALF, ID_SENSITIVITY_ONE, ID_SENSITIVITY_TWO}));
 }
 
-MenuItem CMenuLayout::ViewMenu() const {
-    std::vector<MenuItem> items = {
+SMenuItem CMenuLayout::ViewMenu() const {
+    std::vector<SMenuItem> items = {
         Popup(EPopupText::Waveform, Commands({ID_LAYOUT_FULL, ID_LAYOUT_6X2, ID_LAYOUT_3X4, ID_LAYOUT_PAGE})),
         SensitivityMenu(), Command(ID_ECG_VIEW)};
     AppendSection(items, {ID_MEASURE_VALUE, ID_MEASURE_INTERVAL, ID_MOUSE_SCROLL});
@@ -89,8 +89,8 @@ MenuItem CMenuLayout::ViewMenu() const {
     return Popup(EPopupText::View, std::move(items));
 }
 
-MenuItem CMenuLayout::InPlaceViewMenu() const {
-    std::vector<MenuItem> items = {
+SMenuItem CMenuLayout::InPlaceViewMenu() const {
+    std::vector<SMenuItem> items = {
         Popup(EPopupText::Waveform,
               {InPlaceCommand(ID_LAYOUT_FULL), InPlaceCommand(ID_LAYOUT_6X2), InPlaceCommand(ID_LAYOUT_3X4)}),
         SensitivityMenu()};
@@ -104,23 +104,23 @@ MenuItem CMenuLayout::InPlaceViewMenu() const {
     return Popup(EPopupText::View, std::move(items));
 }
 
-MenuItem CMenuLayout::HelpMenu() const {
+SMenuItem CMenuLayout::HelpMenu() const {
     return Popup(EPopupText::Help, Commands({ID_APP_ABOUT, ID_WAVE_INFO}));
 }
 
-MenuItem CMenuLayout::DetailFileMenu() const {
+SMenuItem CMenuLayout::DetailFileMenu() const {
     return Popup(EPopupText::File, {Separator(), Command(ID_DETAIL_CLOSE)});
 }
 
-MenuItem CMenuLayout::DetailViewMenu() const {
+SMenuItem CMenuLayout::DetailViewMenu() const {
     return Popup(EPopupText::View, Commands({ID_DETAIL_MEASURE_VALUE, ID_DETAIL_MEASURE_INTERVAL}));
 }
 
-MenuItem CMenuLayout::Item(int nId, std::string strText) {
-    return MenuItem{EMenuItemKind::Command, nId, std::move(strText), {}};
+SMenuItem CMenuLayout::Item(int nId, std::string strText) {
+    return SMenuItem{EMenuItemKind::Command, nId, std::move(strText), {}};
 }
 
-void CMenuLayout::AppendSection(std::vector<MenuItem>& items, std::initializer_list<int> anIds) const {
+void CMenuLayout::AppendSection(std::vector<SMenuItem>& items, std::initializer_list<int> anIds) const {
     items.push_back(Separator());
     for (const int nId : anIds) {
         items.push_back(Command(nId));

@@ -10,28 +10,28 @@
 // every language.
 class CMenuLayout {
 public:
-    explicit CMenuLayout(const LanguageTexts& texts) : m_texts(texts) {}
+    explicit CMenuLayout(const SLanguageTexts& texts) : m_texts(texts) {}
 
     void AddTo(CResourceSet& set) const;
 
 private:
-    MenuItem Command(int nId) const;
-    MenuItem InPlaceCommand(int nId) const;
-    static MenuItem Separator();
-    MenuItem Popup(EPopupText ePopup, std::vector<MenuItem> items) const;
-    std::vector<MenuItem> Commands(std::initializer_list<int> anIds) const;
-    MenuItem FileMenu() const;
-    MenuItem EmbeddedFileMenu() const;
-    MenuItem EditMenu() const;
-    MenuItem InPlaceEditMenu() const;
-    MenuItem SensitivityMenu() const;
-    MenuItem ViewMenu() const;
-    MenuItem InPlaceViewMenu() const;
-    MenuItem HelpMenu() const;
-    MenuItem DetailFileMenu() const;
-    MenuItem DetailViewMenu() const;
-    static MenuItem Item(int nId, std::string strText);
-    void AppendSection(std::vector<MenuItem>& items, std::initializer_list<int> anIds) const;
+    SMenuItem Command(int nId) const;
+    SMenuItem InPlaceCommand(int nId) const;
+    static SMenuItem Separator();
+    SMenuItem Popup(EPopupText ePopup, std::vector<SMenuItem> items) const;
+    std::vector<SMenuItem> Commands(std::initializer_list<int> anIds) const;
+    SMenuItem FileMenu() const;
+    SMenuItem EmbeddedFileMenu() const;
+    SMenuItem EditMenu() const;
+    SMenuItem InPlaceEditMenu() const;
+    SMenuItem SensitivityMenu() const;
+    SMenuItem ViewMenu() const;
+    SMenuItem InPlaceViewMenu() const;
+    SMenuItem HelpMenu() const;
+    SMenuItem DetailFileMenu() const;
+    SMenuItem DetailViewMenu() const;
+    static SMenuItem Item(int nId, std::string strText);
+    void AppendSection(std::vector<SMenuItem>& items, std::initializer_list<int> anIds) const;
 
-    const LanguageTexts& m_texts;
+    const SLanguageTexts& m_texts;
 };

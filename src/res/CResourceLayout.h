@@ -7,5 +7,5 @@
 // and dialog templates have the same shape in every language.
 class CResourceLayout {
 public:
-    static CResourceSet Build(const LanguageTexts& texts);
+    static CResourceSet Build(const SLanguageTexts& texts);
 };

@@ -12,15 +12,15 @@ template <typename Key, typename Value> const Value* Find(const std::map<Key, Va
 const std::string* CResourceSet::FindString(unsigned nId) const {
     return Find(m_strings, nId);
 }
-const MenuResource* CResourceSet::FindMenu(int nId) const {
+const SMenuResource* CResourceSet::FindMenu(int nId) const {
     return Find(m_menus, nId);
 }
-const AcceleratorTable* CResourceSet::FindAccelerators(int nId) const {
+const SAcceleratorTable* CResourceSet::FindAccelerators(int nId) const {
     return Find(m_accelerators, nId);
 }
-const ToolBarResource* CResourceSet::FindToolBar(int nId) const {
+const SToolBarResource* CResourceSet::FindToolBar(int nId) const {
     return Find(m_toolBars, nId);
 }
-const DialogTemplate* CResourceSet::FindDialog(int nId) const {
+const SDialogTemplate* CResourceSet::FindDialog(int nId) const {
     return Find(m_dialogs, nId);
 }

@@ -34,9 +34,9 @@ void CResourceTableExport::ExportStrings() {
     }
 }
 
-void CResourceTableExport::FlattenMenu(const std::vector<MenuItem>& items,
+void CResourceTableExport::FlattenMenu(const std::vector<SMenuItem>& items,
                                        std::vector<QrMenuEntry>& entries) {
-    for (const MenuItem& item : items) {
+    for (const SMenuItem& item : items) {
         switch (item.eKind) {
         case EMenuItemKind::Command:
             entries.push_back(QrMenuEntry{QR_MENU_COMMAND, item.nId, item.strText.c_str()});
@@ -67,7 +67,7 @@ void CResourceTableExport::ExportMenus() {
 void CResourceTableExport::ExportAccelerators() {
     for (const auto& [nId, table] : m_set.m_accelerators) {
         auto& entries = m_accelerators.emplace_back();
-        for (const Accelerator& accel : table.entries) {
+        for (const SAccelerator& accel : table.entries) {
             entries.push_back(QrAccelerator{accel.strKeys.c_str(), accel.nCmd});
         }
     }
@@ -94,7 +94,7 @@ void CResourceTableExport::ExportDialogs() {
     m_listItems.reserve(nLists);
     for (const auto& [nId, dialog] : m_set.m_dialogs) {
         auto& controls = m_controls.emplace_back();
-        for (const DialogControl& control : dialog.controls) {
+        for (const SDialogControl& control : dialog.controls) {
             std::string& strItems = m_listItems.emplace_back();
             for (const std::string& strItem : control.astrItems) {
                 strItems += strItem + '\n';

@@ -21,7 +21,7 @@ private:
     void ExportAccelerators();
     void ExportToolBars();
     void ExportDialogs();
-    void FlattenMenu(const std::vector<MenuItem>& items, std::vector<QrMenuEntry>& entries);
+    void FlattenMenu(const std::vector<SMenuItem>& items, std::vector<QrMenuEntry>& entries);
 
     CResourceSet m_set;
     std::vector<QrString> m_strings;

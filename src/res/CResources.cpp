@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* g_szLoadErrorSuffix = "  Load Error !";
+constexpr const char* LOAD_ERROR_SUFFIX = "  Load Error !";
 
 std::optional<CResourceSet>& LibrarySet() {
     static std::optional<CResourceSet> set;
@@ -49,16 +49,16 @@ std::string CResources::LoadString(unsigned nId) {
     return pText == nullptr ? std::string() : *pText;
 }
 
-const MenuResource* CResources::LoadMenu(int nId) {
+const SMenuResource* CResources::LoadMenu(int nId) {
     return Active().FindMenu(nId);
 }
-const AcceleratorTable* CResources::LoadAccelerators(int nId) {
+const SAcceleratorTable* CResources::LoadAccelerators(int nId) {
     return Active().FindAccelerators(nId);
 }
-const ToolBarResource* CResources::LoadToolBar(int nId) {
+const SToolBarResource* CResources::LoadToolBar(int nId) {
     return Active().FindToolBar(nId);
 }
-const DialogTemplate* CResources::LoadDialog(int nId) {
+const SDialogTemplate* CResources::LoadDialog(int nId) {
     return Active().FindDialog(nId);
 }
 
@@ -93,7 +93,7 @@ bool CResources::LoadLanguageLibrary(unsigned nLanguageId, IUserPrompt& prompt,
     std::optional<CResourceSet> set = LoadFromDirectoriesOrSearch(strName, astrDirectories);
     UseBuiltIn();
     if (!set) {
-        prompt.MessageBox(strName + g_szLoadErrorSuffix, *BuiltIn().FindString(AFX_IDS_APP_TITLE), MB_OK);
+        prompt.MessageBox(strName + LOAD_ERROR_SUFFIX, *BuiltIn().FindString(AFX_IDS_APP_TITLE), MB_OK);
         return false;
     }
     LibrarySet() = std::move(set);

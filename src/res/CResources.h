@@ -13,10 +13,10 @@ class CResources {
 public:
     // Lookups in the active set. A missing string reads as an empty text; the others give null.
     static std::string LoadString(unsigned nId);
-    static const MenuResource* LoadMenu(int nId);
-    static const AcceleratorTable* LoadAccelerators(int nId);
-    static const ToolBarResource* LoadToolBar(int nId);
-    static const DialogTemplate* LoadDialog(int nId);
+    static const SMenuResource* LoadMenu(int nId);
+    static const SAcceleratorTable* LoadAccelerators(int nId);
+    static const SToolBarResource* LoadToolBar(int nId);
+    static const SDialogTemplate* LoadDialog(int nId);
 
     static const CResourceSet& Active();
     static const CResourceSet& BuiltIn();

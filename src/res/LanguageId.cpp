@@ -6,20 +6,20 @@
 
 namespace {
 
-struct LocaleLanguage {
+struct SLocaleLanguage {
     std::string_view strPrefix; // language, or language_TERRITORY
     unsigned nLanguageId;
 };
 
 // Territory-specific entries come before their bare language so the longer prefix wins.
-constexpr std::array g_aLocaleLanguages = {
-    LocaleLanguage{"zh_CN", 2052}, LocaleLanguage{"zh_SG", 4100}, LocaleLanguage{"zh_TW", 1028},
-    LocaleLanguage{"zh_HK", 3076}, LocaleLanguage{"zh", 2052},    LocaleLanguage{"ja", 1041},
-    LocaleLanguage{"en_US", 1033}, LocaleLanguage{"en_GB", 2057}, LocaleLanguage{"en_AU", 3081},
-    LocaleLanguage{"en_CA", 4105}, LocaleLanguage{"en", 1033},    LocaleLanguage{"ko", 1042},
-    LocaleLanguage{"de", 1031},    LocaleLanguage{"fr", 1036},    LocaleLanguage{"es", 3082},
-    LocaleLanguage{"it", 1040},    LocaleLanguage{"pt_BR", 1046}, LocaleLanguage{"pt", 2070},
-    LocaleLanguage{"ru", 1049},    LocaleLanguage{"nl", 1043},
+constexpr std::array LOCALE_LANGUAGES = {
+    SLocaleLanguage{"zh_CN", 2052}, SLocaleLanguage{"zh_SG", 4100}, SLocaleLanguage{"zh_TW", 1028},
+    SLocaleLanguage{"zh_HK", 3076}, SLocaleLanguage{"zh", 2052},    SLocaleLanguage{"ja", 1041},
+    SLocaleLanguage{"en_US", 1033}, SLocaleLanguage{"en_GB", 2057}, SLocaleLanguage{"en_AU", 3081},
+    SLocaleLanguage{"en_CA", 4105}, SLocaleLanguage{"en", 1033},    SLocaleLanguage{"ko", 1042},
+    SLocaleLanguage{"de", 1031},    SLocaleLanguage{"fr", 1036},    SLocaleLanguage{"es", 3082},
+    SLocaleLanguage{"it", 1040},    SLocaleLanguage{"pt_BR", 1046}, SLocaleLanguage{"pt", 2070},
+    SLocaleLanguage{"ru", 1049},    SLocaleLanguage{"nl", 1043},
 };
 
 // The language and territory of "ll_TT.codeset@modifier".
@@ -41,7 +41,7 @@ const char* NonEmptyEnv(const char* pszName) {
 
 unsigned LanguageIdFromLocale(const std::string& strLocale) {
     const std::string_view strName = LanguageAndTerritory(strLocale);
-    for (const LocaleLanguage& entry : g_aLocaleLanguages) {
+    for (const SLocaleLanguage& entry : LOCALE_LANGUAGES) {
         if (MatchesPrefix(strName, entry.strPrefix)) {
             return entry.nLanguageId;
         }

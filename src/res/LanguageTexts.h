@@ -17,7 +17,7 @@ enum class EPopupText {
 
 // Everything one language says. The shape of the menus and dialogs is the same in every
 // language (CResourceLayout); only these texts differ.
-struct LanguageTexts {
+struct SLanguageTexts {
     unsigned nLanguage = 0;
     std::map<unsigned, std::string> strings;                // the string table
     std::map<int, std::string> commands;                    // menu item text by command id
@@ -27,6 +27,6 @@ struct LanguageTexts {
     std::map<std::pair<int, int>, std::vector<std::string>> listItems; // (dialog, control)
 };
 
-const LanguageTexts& JapaneseTexts();
-const LanguageTexts& ChineseTexts();
-const LanguageTexts& EnglishTexts();
+const SLanguageTexts& JapaneseTexts();
+const SLanguageTexts& ChineseTexts();
+const SLanguageTexts& EnglishTexts();

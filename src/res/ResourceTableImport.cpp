@@ -18,19 +18,19 @@ std::string Text(const char* pszText) {
 }
 
 // Reads entries up to the end of the current popup (or of the list at the top level).
-std::vector<MenuItem> ReadMenuItems(std::span<const QrMenuEntry> entries, size_t& nPos, bool bInPopup) {
-    std::vector<MenuItem> items;
+std::vector<SMenuItem> ReadMenuItems(std::span<const QrMenuEntry> entries, size_t& nPos, bool bInPopup) {
+    std::vector<SMenuItem> items;
     while (nPos < entries.size()) {
         const QrMenuEntry& entry = entries[nPos++];
         switch (entry.nKind) {
         case QR_MENU_COMMAND:
-            items.push_back(MenuItem{EMenuItemKind::Command, entry.nId, Text(entry.pszText), {}});
+            items.push_back(SMenuItem{EMenuItemKind::Command, entry.nId, Text(entry.pszText), {}});
             break;
         case QR_MENU_SEPARATOR:
-            items.push_back(MenuItem{EMenuItemKind::Separator, 0, {}, {}});
+            items.push_back(SMenuItem{EMenuItemKind::Separator, 0, {}, {}});
             break;
         case QR_MENU_POPUP:
-            items.push_back(MenuItem{EMenuItemKind::Popup, entry.nId, Text(entry.pszText),
+            items.push_back(SMenuItem{EMenuItemKind::Popup, entry.nId, Text(entry.pszText),
                                      ReadMenuItems(entries, nPos, true)});
             break;
         case QR_MENU_END:
@@ -67,12 +67,12 @@ EControlClass ControlClass(int nClass) {
     return static_cast<EControlClass>(nClass);
 }
 
-DialogTemplate ReadDialog(const QrDialog& source) {
-    DialogTemplate dialog{source.nId, Text(source.pszCaption),  source.nStyle,      source.cx,
+SDialogTemplate ReadDialog(const QrDialog& source) {
+    SDialogTemplate dialog{source.nId, Text(source.pszCaption),  source.nStyle,      source.cx,
                           source.cy,  Text(source.pszFontFace), source.nFontPoints, source.nMenu,
                           {}};
     for (const QrControl& control : Entries(source.pControls, source.nControls)) {
-        dialog.controls.push_back(DialogControl{control.nId, ControlClass(control.nClass), control.nStyle,
+        dialog.controls.push_back(SDialogControl{control.nId, ControlClass(control.nClass), control.nStyle,
                                                 Text(control.pszText), control.x, control.y, control.cx,
                                                 control.cy, SplitItems(control.pszItems), control.nImageId});
     }
@@ -88,19 +88,19 @@ CResourceSet ReadTable(const QrResourceTable& table) {
     for (const QrMenu& menu : Entries(table.pMenus, table.nMenus)) {
         size_t nPos = 0;
         set.m_menus[menu.nId] =
-            MenuResource{menu.nId, ReadMenuItems(Entries(menu.pEntries, menu.nEntries), nPos, false)};
+            SMenuResource{menu.nId, ReadMenuItems(Entries(menu.pEntries, menu.nEntries), nPos, false)};
     }
     for (const QrAcceleratorTable& accelerators :
          Entries(table.pAcceleratorTables, table.nAcceleratorTables)) {
-        AcceleratorTable& target = set.m_accelerators[accelerators.nId];
+        SAcceleratorTable& target = set.m_accelerators[accelerators.nId];
         target.nId = accelerators.nId;
         for (const QrAccelerator& entry : Entries(accelerators.pEntries, accelerators.nEntries)) {
-            target.entries.push_back(Accelerator{Text(entry.pszKeys), entry.nCmd});
+            target.entries.push_back(SAccelerator{Text(entry.pszKeys), entry.nCmd});
         }
     }
     for (const QrToolBar& toolBar : Entries(table.pToolBars, table.nToolBars)) {
         const auto buttons = Entries(toolBar.pnButtons, toolBar.nButtons);
-        set.m_toolBars[toolBar.nId] = ToolBarResource{toolBar.nId, toolBar.cxButton, toolBar.cyButton,
+        set.m_toolBars[toolBar.nId] = SToolBarResource{toolBar.nId, toolBar.cxButton, toolBar.cyButton,
                                                       std::vector<int>(buttons.begin(), buttons.end())};
     }
     for (const QrDialog& dialog : Entries(table.pDialogs, table.nDialogs)) {

@@ -10,47 +10,47 @@ enum class EMenuItemKind { Command, Separator, Popup };
 
 // One menu entry. A command's text may hold a tab: the part after it names the accelerator
 // ("開く(&O)...\tCtrl+O"); '&' marks the mnemonic letter.
-struct MenuItem {
+struct SMenuItem {
     EMenuItemKind eKind = EMenuItemKind::Command;
     int nId = 0;
     std::string strText;
-    std::vector<MenuItem> items; // the entries of a popup
+    std::vector<SMenuItem> items; // the entries of a popup
 
-    bool operator==(const MenuItem&) const = default;
+    bool operator==(const SMenuItem&) const = default;
 };
 
 // A menu bar: its top-level entries are popups.
-struct MenuResource {
+struct SMenuResource {
     int nId = 0;
-    std::vector<MenuItem> items;
+    std::vector<SMenuItem> items;
 
-    bool operator==(const MenuResource&) const = default;
+    bool operator==(const SMenuResource&) const = default;
 };
 
 // A key that runs a command. The key is written in portable text ("Ctrl+N", "Alt+1", "Esc"),
 // which a key-sequence parser reads directly.
-struct Accelerator {
+struct SAccelerator {
     std::string strKeys;
     int nCmd = 0;
 
-    bool operator==(const Accelerator&) const = default;
+    bool operator==(const SAccelerator&) const = default;
 };
 
-struct AcceleratorTable {
+struct SAcceleratorTable {
     int nId = 0;
-    std::vector<Accelerator> entries;
+    std::vector<SAccelerator> entries;
 
-    bool operator==(const AcceleratorTable&) const = default;
+    bool operator==(const SAcceleratorTable&) const = default;
 };
 
 // The command ids of a toolbar's buttons in order; ID_SEPARATOR (0) is a gap.
-struct ToolBarResource {
+struct SToolBarResource {
     int nId = 0;
     int cxButton = 16;
     int cyButton = 15;
     std::vector<int> anButtons;
 
-    bool operator==(const ToolBarResource&) const = default;
+    bool operator==(const SToolBarResource&) const = default;
 };
 
 enum class EControlClass { PushButton, Static, Edit, ComboBox, GroupBox, Icon };
@@ -70,7 +70,7 @@ enum : unsigned {
 
 // One control of a dialog template. The rectangle is in dialog units: x and cx in quarters,
 // y and cy in eighths of the dialog font's average character size.
-struct DialogControl {
+struct SDialogControl {
     int nId = 0;
     EControlClass eClass = EControlClass::Static;
     unsigned nStyle = 0;
@@ -82,7 +82,7 @@ struct DialogControl {
     std::vector<std::string> astrItems; // initial list items of a combo box, in order
     int nImageId = 0;                   // the icon resource of an Icon control
 
-    bool operator==(const DialogControl&) const = default;
+    bool operator==(const SDialogControl&) const = default;
 };
 
 // Dialog style bits.
@@ -93,7 +93,7 @@ enum : unsigned {
     DLG_CENTER = 1u << 3,
 };
 
-struct DialogTemplate {
+struct SDialogTemplate {
     int nId = 0;
     std::string strCaption;
     unsigned nStyle = DLG_SYSMENU;
@@ -102,11 +102,11 @@ struct DialogTemplate {
     std::string strFontFace;
     int nFontPoints = 9;
     int nMenu = 0; // menu resource of the dialog's own menu bar, 0 for none
-    std::vector<DialogControl> controls;
+    std::vector<SDialogControl> controls;
 
-    bool operator==(const DialogTemplate&) const = default;
-    const DialogControl* FindControl(int nControlId) const {
-        for (const DialogControl& control : controls) {
+    bool operator==(const SDialogTemplate&) const = default;
+    const SDialogControl* FindControl(int nControlId) const {
+        for (const SDialogControl& control : controls) {
             if (control.nId == nControlId) {
                 return &control;
             }

@@ -28,12 +28,12 @@ constexpr int PAPER_UNITS_PER_MM = 40;
 // Below this line of the long-term window a right click cannot open the detail window.
 constexpr int LONG_TERM_CLICK_LIMIT_Y = 750;
 
-struct CategoryLine {
+struct SCategoryLine {
     int nCategory;
     CSize sizeLine;
 };
 
-constexpr CategoryLine g_aScrollLines[] = {
+constexpr SCategoryLine SCROLL_LINES[] = {
     {CATEGORY_ECG12, {100, 20}},          {CATEGORY_UNIVERSAL, {100, 15}}, {CATEGORY_EEG, {125, 15}},
     {CATEGORY_BLOOD_PRESSURE, {100, 20}}, {CATEGORY_TYPE30, {200, 40}},
 };
@@ -220,8 +220,8 @@ void CZelvoView::SetScrollSizesForCategory(CSize sizeClient) {
                                 CSize(m_rcExtent.right / 50, 80));
         return;
     }
-    const auto it = std::find_if(std::begin(g_aScrollLines), std::end(g_aScrollLines),
-                                 [&](const CategoryLine& line) { return line.nCategory == m_nCategory; });
+    const auto it = std::find_if(std::begin(SCROLL_LINES), std::end(SCROLL_LINES),
+                                 [&](const SCategoryLine& line) { return line.nCategory == m_nCategory; });
     m_window.SetScrollSizes(sizeTotal, sizeClient, it->sizeLine);
 }
 
@@ -592,21 +592,21 @@ SCommandState CZelvoView::LayoutState(int nId) {
     const bool bEcgTexts = nCategory == CATEGORY_ECG12 || m_settings.m_bEcgView;
     if (bSheet && nId != ID_LAYOUT_FULL)
         ApplyLayoutRule(nId);
-    struct LayoutItem {
+    struct SLayoutItem {
         int nId;
         int nLayout;
         bool bEnabled;
         unsigned nEcgText;
         unsigned nBloodPressureText;
     };
-    const LayoutItem items[] = {
+    const SLayoutItem items[] = {
         {ID_LAYOUT_FULL, 0, bSheet, IDS_LAYOUT_FULL, IDS_BP_LAYOUT_FULL},
         {ID_LAYOUT_6X2, 1, bSheet && bTwelveLeads, IDS_LAYOUT_6X2, IDS_BP_LAYOUT_WAVEFORM},
         {ID_LAYOUT_3X4, 2, bSheet && bTwelveLeads, IDS_LAYOUT_3X4, IDS_BP_LAYOUT_EP},
         {ID_LAYOUT_PAGE, 3, bSheet && !bTwelveLeads, 0, 0},
     };
-    const LayoutItem& item =
-        *std::find_if(std::begin(items), std::end(items), [nId](const LayoutItem& i) { return i.nId == nId; });
+    const SLayoutItem& item =
+        *std::find_if(std::begin(items), std::end(items), [nId](const SLayoutItem& i) { return i.nId == nId; });
     SCommandState state = EnabledAndChecked(item.bEnabled, m_settings.m_nLayout == item.nLayout);
     if (item.bEnabled && item.nEcgText != 0)
         state.text = CStringTable::Load(bEcgTexts ? item.nEcgText : item.nBloodPressureText);

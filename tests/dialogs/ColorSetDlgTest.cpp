@@ -36,13 +36,13 @@ public:
     std::vector<ProfileValue> m_writes;
 };
 
-constexpr int kLeave = -1;
+constexpr int LEAVE = -1;
 
 struct ColorCase {
     const char* m_pszName;
     std::vector<ProfileValue> m_stored;
-    int m_nEcgIndex;                     // the 12-lead list's choice, or kLeave
-    int m_nUniIndex;                     // the universal list's choice, or kLeave
+    int m_nEcgIndex;                     // the 12-lead list's choice, or LEAVE
+    int m_nUniIndex;                     // the universal list's choice, or LEAVE
     std::optional<COLORREF> m_crUniPick; // what the colour chooser returns for the universal trace
     std::vector<ProfileValue> m_writes;  // what OK writes, in order
     bool m_bAccepted;
@@ -58,10 +58,10 @@ TEST_P(ColorSetDlgTest, OkWritesOnlyWhatChanged) {
     }
     CColorSetDlg dialog(profile, nullptr);
     dialog.OnInitDialog();
-    if (test.m_nEcgIndex != kLeave) {
+    if (test.m_nEcgIndex != LEAVE) {
         dialog.m_cbEcgBack->setCurrentIndex(test.m_nEcgIndex);
     }
-    if (test.m_nUniIndex != kLeave) {
+    if (test.m_nUniIndex != LEAVE) {
         dialog.m_cbUniBack->setCurrentIndex(test.m_nUniIndex);
     }
     if (test.m_crUniPick) {
@@ -73,15 +73,15 @@ TEST_P(ColorSetDlgTest, OkWritesOnlyWhatChanged) {
     EXPECT_EQ(dialog.result(), test.m_bAccepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
-const ProfileValue kUni3{"Universal", "BackColor", 3};
-const ProfileValue kUniRuler{"Universal", "ScaleWidth", 1};
+const ProfileValue UNI3{"Universal", "BackColor", 3};
+const ProfileValue UNI_RULER{"Universal", "ScaleWidth", 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, ColorSetDlgTest,
-    testing::Values(ColorCase{"EmptyProfileUnchanged", {}, kLeave, kLeave, std::nullopt, {}, false},
+    testing::Values(ColorCase{"EmptyProfileUnchanged", {}, LEAVE, LEAVE, std::nullopt, {}, false},
                     ColorCase{"UniversalGreen",
                               {},
-                              kLeave,
+                              LEAVE,
                               1,
                               std::nullopt,
                               {{"Universal", "BackColor", 1}, {"Universal", "ScaleWidth", 0}},
@@ -89,37 +89,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ColorCase{"EcgSchemeTwoToZero",
                               {{"ECG12", "BackColor", 2}},
                               0,
-                              kLeave,
+                              LEAVE,
                               std::nullopt,
                               {{"ECG12", "BackColor", 0}, {"ECG12", "ScaleWidth", 0}},
                               true},
-                    ColorCase{"Black5mmChosen", {}, kLeave, 4, std::nullopt, {kUni3, kUniRuler}, true},
+                    ColorCase{"Black5mmChosen", {}, LEAVE, 4, std::nullopt, {UNI3, UNI_RULER}, true},
                     ColorCase{"Black5mmKeptIsWrittenAgain",
-                              {kUni3, kUniRuler},
-                              kLeave,
-                              kLeave,
+                              {UNI3, UNI_RULER},
+                              LEAVE,
+                              LEAVE,
                               std::nullopt,
-                              {kUni3, kUniRuler, kUni3, kUniRuler},
+                              {UNI3, UNI_RULER, UNI3, UNI_RULER},
                               true},
                     ColorCase{"Black5mmToBlack1mm",
-                              {kUni3, kUniRuler},
-                              kLeave,
+                              {UNI3, UNI_RULER},
+                              LEAVE,
                               3,
                               std::nullopt,
                               {{"Universal", "BackColor", 3}, {"Universal", "ScaleWidth", 0}},
                               true},
                     ColorCase{"UniversalTraceRed",
                               {},
-                              kLeave,
-                              kLeave,
+                              LEAVE,
+                              LEAVE,
                               COLORREF{0x0000FF},
                               {{"Universal", "WaveColor", 0xFF}},
                               true},
-                    ColorCase{"ChooserCancelled", {}, kLeave, kLeave, COLORREF{0xFFFFFF}, {}, false},
+                    ColorCase{"ChooserCancelled", {}, LEAVE, LEAVE, COLORREF{0xFFFFFF}, {}, false},
                     ColorCase{"StoredSchemeOutOfRangeIsRepaired",
                               {{"ECG12", "BackColor", 7}, {"Universal", "BackColor", -2}},
-                              kLeave,
-                              kLeave,
+                              LEAVE,
+                              LEAVE,
                               std::nullopt,
                               {{"ECG12", "BackColor", 0},
                                {"ECG12", "ScaleWidth", 0},

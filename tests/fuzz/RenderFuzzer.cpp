@@ -38,7 +38,7 @@ struct SRenderCase {
 
 // The strip's click opens the detail window; in the other displays the same presses measure. A
 // page is printed from the file's own display and from the universal display.
-const SRenderCase g_aCases[] = {
+const SRenderCase CASES[] = {
     {false, 1, 6, 1, false, {0, 0}, "down:150,120 up:150,120", "menu:32800 down:100,60 up:100,60 key:39", true},
     {false, 3, 20, 2, true, {0, 0}, "down:40,100 up:40,100 move:260,110 down:260,110 up:260,110",
      "menu:32801 down:50,60 move:250,70 up:250,70 scroll:1 scroll:5,100000", false},
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
     }
-    for (const SRenderCase& c : g_aCases)
+    for (const SRenderCase& c : CASES)
         RenderCase(strPath, c);
     return 0;
 }

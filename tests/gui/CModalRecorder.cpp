@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr int g_nPollMs = 10;
+constexpr int POLL_MS = 10;
 
 } // namespace
 
 CModalRecorder::CModalRecorder(Action fnAction) : m_fnAction(std::move(fnAction)) {
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
-    m_timer.start(g_nPollMs);
+    m_timer.start(POLL_MS);
 }
 
 void CModalRecorder::Poll() {

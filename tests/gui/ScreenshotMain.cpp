@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int g_nSettleMs = 800;
-constexpr int g_nMenuSettleMs = 500;
+constexpr int SETTLE_MS = 800;
+constexpr int MENU_SETTLE_MS = 500;
 
 void SaveScreen(const QString& strOut, QWidget* pWindow, bool bWholeScreen) {
     QScreen* pScreen = QGuiApplication::primaryScreen();
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     pFrame->setGeometry(40, 40, 1300, 900);
     const QString strOut = QString::fromLocal8Bit(argv[1]);
     const int nMenu = argc > 3 ? std::atoi(argv[3]) : -1;
-    QTimer::singleShot(g_nSettleMs, [&] {
+    QTimer::singleShot(SETTLE_MS, [&] {
         if (nMenu < 0) {
             SaveScreen(strOut, pFrame, false);
             return;
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
             const QRect rcItem = pFrame->menuBar()->actionGeometry(pMenuAction);
             pMenuAction->menu()->popup(pFrame->menuBar()->mapToGlobal(rcItem.bottomLeft()));
         }
-        QTimer::singleShot(g_nMenuSettleMs, [&] { SaveScreen(strOut, pFrame, true); });
+        QTimer::singleShot(MENU_SETTLE_MS, [&] { SaveScreen(strOut, pFrame, true); });
     });
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<QRgb, char>, 6> g_aPalette{{
+constexpr std::array<std::pair<QRgb, char>, 6> PALETTE{{
     {0xFFFFFFFF, '.'},
     {0xFF000000, '#'},
     {0xFFFF0000, 'R'},
@@ -17,7 +17,7 @@ constexpr std::array<std::pair<QRgb, char>, 6> g_aPalette{{
 }};
 
 char CharOf(QRgb nPixel) {
-    for (const auto& [nColor, ch] : g_aPalette) {
+    for (const auto& [nColor, ch] : PALETTE) {
         if (nPixel == nColor) {
             return ch;
         }

@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr int g_nPrinterDpi = 600;
-constexpr double g_dInchesPerMetre = 39.37007874;
+constexpr int PRINTER_DPI = 600;
+constexpr double INCHES_PER_METRE = 39.37007874;
 
 TEST(PrinterDCTest, DrawsVectorsAtTheDeviceResolution) {
     QImage image = BlankCanvas(40, 20);
-    image.setDotsPerMeterX(static_cast<int>(std::lround(g_nPrinterDpi * g_dInchesPerMetre)));
+    image.setDotsPerMeterX(static_cast<int>(std::lround(PRINTER_DPI * INCHES_PER_METRE)));
     QPainter painter(&image);
     CPrinterDC dc(painter);
     EXPECT_TRUE(dc.IsPrinting());
-    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), g_nPrinterDpi);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), PRINTER_DPI);
 
     dc.SetWindowOrg(10, 0);
     dc.FillRect({12, 12, 15, 14}, RGB(255, 0, 0));
@@ -42,7 +42,7 @@ TEST(PrinterDCTest, DrawsVectorsAtTheDeviceResolution) {
 TEST(PrinterDCTest, LinesAreAtLeastAFifthOfAMillimetreWide) {
     for (const int nPenWidth : {1, 3, 8}) {
         QImage image = BlankCanvas(40, 20);
-        image.setDotsPerMeterX(static_cast<int>(std::lround(g_nPrinterDpi * g_dInchesPerMetre)));
+        image.setDotsPerMeterX(static_cast<int>(std::lround(PRINTER_DPI * INCHES_PER_METRE)));
         QPainter painter(&image);
         CPrinterDC dc(painter);
         dc.SelectPen(CPen(nPenWidth, RGB(0, 0, 0)));
@@ -82,10 +82,10 @@ TEST(PrinterDCTest, WritesTextToAPdf) {
     const QString strPath = dir.filePath("page.pdf");
     {
         QPdfWriter writer(strPath);
-        writer.setResolution(g_nPrinterDpi);
+        writer.setResolution(PRINTER_DPI);
         QPainter painter(&writer);
         CPrinterDC dc(painter);
-        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), g_nPrinterDpi);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), PRINTER_DPI);
         dc.SelectFont(CFont(LOGFONT{.lfHeight = 100, .lfPitchAndFamily = FF_SWISS, .lfFaceName = "Arial"}));
         const CSize size = dc.GetTextExtent("II");
         EXPECT_NEAR(size.cy, 100, 2);

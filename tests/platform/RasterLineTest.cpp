@@ -30,7 +30,7 @@ Picture DrawLine(const SLineCase& line, int nRop) {
     return PixelArt(image);
 }
 
-const std::vector<SLineCase> g_aLines{
+const std::vector<SLineCase> LINES{
     {"horizontal, end point left out",
      {1, 2},
      {6, 2},
@@ -82,7 +82,7 @@ const std::vector<SLineCase> g_aLines{
 };
 
 TEST(RasterLineTest, DrawsTheExpectedPixels) {
-    for (const SLineCase& line : g_aLines) {
+    for (const SLineCase& line : LINES) {
         SCOPED_TRACE(line.pszName);
         EXPECT_EQ(DrawLine(line, R2_COPYPEN), line.picture);
     }

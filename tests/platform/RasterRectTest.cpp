@@ -24,7 +24,7 @@ Picture Frame(const CRect& rect, int nRop) {
     return PixelArt(image);
 }
 
-const std::vector<SRectCase> g_aFrames{
+const std::vector<SRectCase> FRAMES{
     {"5 x 4",
      {1, 1, 6, 5},
      {"..........", ".#####....", ".#...#....", ".#...#....", ".#####....", "..........", "..........",
@@ -52,7 +52,7 @@ const std::vector<SRectCase> g_aFrames{
 };
 
 TEST(RasterRectTest, FrameRectDrawsTheBorderJustInside) {
-    for (const SRectCase& frame : g_aFrames) {
+    for (const SRectCase& frame : FRAMES) {
         SCOPED_TRACE(frame.pszName);
         EXPECT_EQ(Frame(frame.rect, R2_COPYPEN), frame.picture);
         EXPECT_EQ(Frame(frame.rect, R2_NOT), frame.picture);

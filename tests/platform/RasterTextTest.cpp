@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr COLORREF g_crYellow = RGB(255, 255, 192);
+constexpr COLORREF CR_YELLOW = RGB(255, 255, 192);
 
 CFont MakeFont(int nHeight, const char* pszFace, int nWeight = FW_NORMAL) {
     return CFont(LOGFONT{.lfHeight = nHeight,
@@ -57,12 +57,12 @@ TEST(RasterTextTest, OpaqueTextFillsItsExtentBoxAtTheTopLeft) {
     QImage image = BlankCanvas(80, 40);
     CRasterDC dc(image);
     dc.SelectFont(MakeFont(16, "Times New Roman"));
-    dc.SetBkColor(g_crYellow);
+    dc.SetBkColor(CR_YELLOW);
     dc.SetWindowOrg(-4, -2);
     dc.TextOut(6, 9, "HR:72");
     const CSize size = dc.GetTextExtent("HR:72");
     const CRect rcBox(CPoint(10, 11), size);
-    const SInkCount count = CountInk(image, rcBox, g_crYellow);
+    const SInkCount count = CountInk(image, rcBox, CR_YELLOW);
     EXPECT_EQ(count.nOutside, 0);
     EXPECT_GT(count.nInBox, 0);
     EXPECT_EQ(count.nInBox + count.nBackground, size.cx * size.cy);
@@ -72,11 +72,11 @@ TEST(RasterTextTest, TransparentTextLeavesTheBackground) {
     QImage image = BlankCanvas(80, 40);
     CRasterDC dc(image);
     dc.SelectFont(MakeFont(16, "Arial"));
-    dc.SetBkColor(g_crYellow);
+    dc.SetBkColor(CR_YELLOW);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 255));
     dc.TextOut(3, 3, "V1");
-    const SInkCount count = CountInk(image, CRect(CPoint(3, 3), dc.GetTextExtent("V1")), g_crYellow);
+    const SInkCount count = CountInk(image, CRect(CPoint(3, 3), dc.GetTextExtent("V1")), CR_YELLOW);
     EXPECT_EQ(count.nBackground, 0);
     EXPECT_GT(count.nInBox, 0);
     EXPECT_EQ(count.nOutside, 0);

@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr COLORREF g_crRed = RGB(255, 0, 0);
-constexpr COLORREF g_crGreen = RGB(0, 255, 0);
-constexpr COLORREF g_crBlue = RGB(0, 0, 255);
+constexpr COLORREF CR_RED = RGB(255, 0, 0);
+constexpr COLORREF CR_GREEN = RGB(0, 255, 0);
+constexpr COLORREF CR_BLUE = RGB(0, 0, 255);
 
 // Runs along both axes in both directions, with repeated shades, some cut by the image's edges.
 void DrawRuns(CDC& dc) {
     dc.SetWindowOrg(-1, -1);
-    const std::vector<COLORREF> acrFade{g_crRed, g_crRed, g_crGreen, g_crBlue, g_crBlue, g_crBlue};
+    const std::vector<COLORREF> acrFade{CR_RED, CR_RED, CR_GREEN, CR_BLUE, CR_BLUE, CR_BLUE};
     dc.DrawShadedRun(CPoint(1, 7), CSize(0, -1), acrFade);
     dc.DrawShadedRun(CPoint(3, 1), CSize(0, 1), acrFade);
     dc.DrawShadedRun(CPoint(8, 8), CSize(-1, 0), acrFade);
@@ -36,7 +36,7 @@ void DrawRuns(CDC& dc) {
 TEST(ShadedRunTest, RunsOfOneColourPerPixelAlongRowsAndColumns) {
     QImage image = BlankCanvas(10, 10);
     CRasterDC dc(image);
-    const CPen penSelected(1, g_crGreen);
+    const CPen penSelected(1, CR_GREEN);
     dc.SelectPen(penSelected);
     dc.MoveTo(3, 3);
     DrawRuns(dc);
@@ -68,11 +68,11 @@ TEST(ShadedRunTest, PrinterDrawsARunAsItsLinesOfOneColour) {
     };
     const QImage runs = Printed([](CDC& dc) {
         dc.DrawShadedRun(CPoint(2, 8), CSize(0, -1),
-                         std::vector<COLORREF>{g_crRed, g_crRed, g_crGreen, g_crBlue});
+                         std::vector<COLORREF>{CR_RED, CR_RED, CR_GREEN, CR_BLUE});
     });
     const QImage lines = Printed([](CDC& dc) {
         dc.MoveTo(2, 8);
-        for (const auto& [cr, y] : {std::pair{g_crRed, 6}, std::pair{g_crGreen, 5}, std::pair{g_crBlue, 4}}) {
+        for (const auto& [cr, y] : {std::pair{CR_RED, 6}, std::pair{CR_GREEN, 5}, std::pair{CR_BLUE, 4}}) {
             dc.SelectPen(CPen(1, cr));
             dc.LineTo(2, y);
         }

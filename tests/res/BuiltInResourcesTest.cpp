@@ -15,20 +15,20 @@ const CResourceSet& BuiltIn() {
     return CResources::BuiltIn();
 }
 
-const MenuItem& MainPopup(const std::string& strText) {
-    const MenuItem* pPopup = FindPopup(BuiltIn().FindMenu(IDR_MAINFRAME)->items, strText);
+const SMenuItem& MainPopup(const std::string& strText) {
+    const SMenuItem* pPopup = FindPopup(BuiltIn().FindMenu(IDR_MAINFRAME)->items, strText);
     EXPECT_NE(pPopup, nullptr) << strText;
-    static const MenuItem empty;
+    static const SMenuItem empty;
     return pPopup != nullptr ? *pPopup : empty;
 }
 
-std::string CommandText(const std::vector<MenuItem>& items, int nId) {
+std::string CommandText(const std::vector<SMenuItem>& items, int nId) {
     const auto it =
-        std::find_if(items.begin(), items.end(), [nId](const MenuItem& item) { return item.nId == nId; });
+        std::find_if(items.begin(), items.end(), [nId](const SMenuItem& item) { return item.nId == nId; });
     return it == items.end() ? std::string("<missing>") : it->strText;
 }
 
-constexpr int kPopup = -1;
+constexpr int POPUP = -1;
 
 TEST(BuiltInResources, ServeUntilALibraryIsLoaded) {
     CResources::UseBuiltIn();
@@ -47,9 +47,9 @@ TEST(BuiltInResources, PromptAndToolTipAreSplitByALineBreak) {
 }
 
 TEST(BuiltInResources, MainViewMenuOrder) {
-    const MenuItem& view = MainPopup("表示(&V)");
-    const std::vector<int> anExpected = {kPopup,
-                                         kPopup,
+    const SMenuItem& view = MainPopup("表示(&V)");
+    const std::vector<int> anExpected = {POPUP,
+                                         POPUP,
                                          ID_ECG_VIEW,
                                          ID_SEPARATOR,
                                          ID_MEASURE_VALUE,
@@ -83,7 +83,7 @@ TEST(BuiltInResources, MainViewMenuOrder) {
 }
 
 TEST(BuiltInResources, InPlaceViewMenuDiffers) {
-    const MenuItem* pView = FindPopup(BuiltIn().FindMenu(IDR_SRVR_INPLACE)->items, "表示(&V)");
+    const SMenuItem* pView = FindPopup(BuiltIn().FindMenu(IDR_SRVR_INPLACE)->items, "表示(&V)");
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(CommandIds(pView->items[0].items),
               (std::vector<int>{ID_LAYOUT_FULL, ID_LAYOUT_6X2, ID_LAYOUT_3X4}));
@@ -95,7 +95,7 @@ TEST(BuiltInResources, InPlaceViewMenuDiffers) {
 
 TEST(BuiltInResources, WaveInfoIsTheSecondHelpItem) {
     for (const int nMenu : {IDR_MAINFRAME, IDR_SRVR_INPLACE}) {
-        const MenuItem* pHelp = FindPopup(BuiltIn().FindMenu(nMenu)->items, "ﾍﾙﾌﾟ(&H)");
+        const SMenuItem* pHelp = FindPopup(BuiltIn().FindMenu(nMenu)->items, "ﾍﾙﾌﾟ(&H)");
         ASSERT_NE(pHelp, nullptr);
         ASSERT_EQ(pHelp->items.size(), 2u);
         EXPECT_EQ(pHelp->items[1].nId, ID_WAVE_INFO);
@@ -104,7 +104,7 @@ TEST(BuiltInResources, WaveInfoIsTheSecondHelpItem) {
 }
 
 TEST(BuiltInResources, DetailWindowMenu) {
-    const MenuResource* pMenu = BuiltIn().FindMenu(IDR_DETAIL_WAVE);
+    const SMenuResource* pMenu = BuiltIn().FindMenu(IDR_DETAIL_WAVE);
     ASSERT_NE(pMenu, nullptr);
     ASSERT_EQ(pMenu->items.size(), 2u);
     EXPECT_EQ(pMenu->items[0].strText, "ﾌｧｲﾙ(&F)");
@@ -128,7 +128,7 @@ TEST(BuiltInResources, MainToolBarOrder) {
 }
 
 int CommandOfKeys(int nTable, const std::string& strKeys) {
-    for (const Accelerator& accel : BuiltIn().FindAccelerators(nTable)->entries) {
+    for (const SAccelerator& accel : BuiltIn().FindAccelerators(nTable)->entries) {
         if (accel.strKeys == strKeys) {
             return accel.nCmd;
         }
@@ -147,14 +147,14 @@ TEST(BuiltInResources, Accelerators) {
 }
 
 TEST(BuiltInResources, WaveInfoDialogTemplate) {
-    const DialogTemplate* pDialog = BuiltIn().FindDialog(IDD_WAVE_INFO);
+    const SDialogTemplate* pDialog = BuiltIn().FindDialog(IDD_WAVE_INFO);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->strCaption, "");
     EXPECT_EQ(pDialog->cx, 271);
     EXPECT_EQ(pDialog->cy, 164);
     EXPECT_EQ(pDialog->strFontFace, "ＭＳ Ｐゴシック");
     EXPECT_EQ(pDialog->nFontPoints, 9);
-    const DialogControl* pSerial = pDialog->FindControl(IDC_INFO_SERIAL);
+    const SDialogControl* pSerial = pDialog->FindControl(IDC_INFO_SERIAL);
     ASSERT_NE(pSerial, nullptr);
     EXPECT_EQ(std::vector<int>({pSerial->x, pSerial->y, pSerial->cx, pSerial->cy}),
               std::vector<int>({71, 80, 115, 13}));
@@ -166,7 +166,7 @@ TEST(BuiltInResources, WaveInfoDialogTemplate) {
 }
 
 TEST(BuiltInResources, ColorDialogTemplate) {
-    const DialogTemplate* pDialog = BuiltIn().FindDialog(IDD_COLOR_SET);
+    const SDialogTemplate* pDialog = BuiltIn().FindDialog(IDD_COLOR_SET);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->cx, 283);
     EXPECT_EQ(pDialog->cy, 100);
@@ -180,7 +180,7 @@ TEST(BuiltInResources, ColorDialogTemplate) {
 }
 
 TEST(BuiltInResources, AboutDialogTemplate) {
-    const DialogTemplate* pDialog = BuiltIn().FindDialog(IDD_ABOUTBOX);
+    const SDialogTemplate* pDialog = BuiltIn().FindDialog(IDD_ABOUTBOX);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->strCaption, "Zelvoのﾊﾞｰｼﾞｮﾝ情報");
     EXPECT_EQ(pDialog->FindControl(IDC_ABOUT_VERSION)->strText, "Zelvo Version " ZELVO_VERSION);

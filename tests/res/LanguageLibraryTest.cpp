@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string g_strLibraryDir = ZELVO_RESOURCE_LIBRARY_DIR;
+const std::string LIBRARY_DIR = ZELVO_RESOURCE_LIBRARY_DIR;
 
 class LanguageLibraryTest : public testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(LanguageLibraryTest, ChineseLibraryServesEveryResource) {
-    ASSERT_TRUE(CResources::LoadLanguageLibrary(2052, m_prompt, g_strLibraryDir));
+    ASSERT_TRUE(CResources::LoadLanguageLibrary(2052, m_prompt, LIBRARY_DIR));
     EXPECT_TRUE(m_prompt.m_messages.empty());
     EXPECT_EQ(CResources::Active().m_nLanguage, 2052u);
     EXPECT_EQ(CStringTable::Load(IDS_FILE_FORMAT_INVALID), "文件格式异常");
@@ -30,7 +30,7 @@ TEST_F(LanguageLibraryTest, ChineseLibraryServesEveryResource) {
 }
 
 TEST_F(LanguageLibraryTest, EnglishLibraryServesEveryResource) {
-    ASSERT_TRUE(CResources::LoadLanguageLibrary(1033, m_prompt, g_strLibraryDir));
+    ASSERT_TRUE(CResources::LoadLanguageLibrary(1033, m_prompt, LIBRARY_DIR));
     EXPECT_EQ(CResources::Active().m_nLanguage, 1033u);
     EXPECT_EQ(CStringTable::Load(IDS_WAVE_INFO_CAPTION), "Details of %s");
     EXPECT_NE(FindPopup(CResources::LoadMenu(IDR_MAINFRAME)->items, "&View"), nullptr);
@@ -38,7 +38,7 @@ TEST_F(LanguageLibraryTest, EnglishLibraryServesEveryResource) {
 }
 
 TEST_F(LanguageLibraryTest, JapaneseLibraryMatchesTheBuiltInSet) {
-    ASSERT_TRUE(CResources::LoadLanguageLibrary(1041, m_prompt, g_strLibraryDir));
+    ASSERT_TRUE(CResources::LoadLanguageLibrary(1041, m_prompt, LIBRARY_DIR));
     EXPECT_NE(&CResources::Active(), &CResources::BuiltIn());
     EXPECT_EQ(CResources::Active(), CResources::BuiltIn());
 }
@@ -46,7 +46,7 @@ TEST_F(LanguageLibraryTest, JapaneseLibraryMatchesTheBuiltInSet) {
 TEST_F(LanguageLibraryTest, MissingLibraryKeepsBuiltInAndSaysSo) {
     const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zelvo-no-libraries";
     std::filesystem::create_directories(empty);
-    ASSERT_TRUE(CResources::LoadLanguageLibrary(2052, m_prompt, g_strLibraryDir));
+    ASSERT_TRUE(CResources::LoadLanguageLibrary(2052, m_prompt, LIBRARY_DIR));
     EXPECT_FALSE(CResources::LoadLanguageLibrary(1033, m_prompt, empty.string()));
     ASSERT_EQ(m_prompt.m_messages.size(), 1u);
     EXPECT_EQ(m_prompt.m_messages[0].strText, "QuarnelResource_ENG.DLL  Load Error !");
@@ -92,7 +92,7 @@ bool ContainsKana(const std::string& strText) {
 
 TEST_P(LanguageLibraryContentTest, HasTheBuiltInShapeWithEveryTextTranslated) {
     const LibraryCase& test = GetParam();
-    std::optional<CResourceSet> set = CLanguageLibrary::Load(g_strLibraryDir + "/" + test.m_pszFile);
+    std::optional<CResourceSet> set = CLanguageLibrary::Load(LIBRARY_DIR + "/" + test.m_pszFile);
     ASSERT_TRUE(set.has_value());
     EXPECT_EQ(set->m_nLanguage, test.m_nLanguage);
     EXPECT_EQ(ShapeOf(*set), ShapeOf(CResources::BuiltIn()));
@@ -111,7 +111,7 @@ TEST_P(LanguageLibraryContentTest, HasTheBuiltInShapeWithEveryTextTranslated) {
 }
 
 TEST_P(LanguageLibraryContentTest, EveryToolBarButtonHasPromptAndToolTip) {
-    std::optional<CResourceSet> set = CLanguageLibrary::Load(g_strLibraryDir + "/" + GetParam().m_pszFile);
+    std::optional<CResourceSet> set = CLanguageLibrary::Load(LIBRARY_DIR + "/" + GetParam().m_pszFile);
     ASSERT_TRUE(set.has_value());
     for (const auto& [nId, toolBar] : set->m_toolBars) {
         for (const int nButton : toolBar.anButtons) {

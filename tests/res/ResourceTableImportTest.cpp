@@ -53,10 +53,10 @@ TEST(ResourceTableImport, NestedPopupsAreRebuilt) {
     QrMenu menu;
     const std::optional<CResourceSet> set = ImportResourceTable(TableWithMenu(aEntries, 7, menu));
     ASSERT_TRUE(set.has_value());
-    const MenuResource* pMenu = set->FindMenu(1);
+    const SMenuResource* pMenu = set->FindMenu(1);
     ASSERT_NE(pMenu, nullptr);
     ASSERT_EQ(pMenu->items.size(), 1u);
-    const MenuItem& view = pMenu->items[0];
+    const SMenuItem& view = pMenu->items[0];
     ASSERT_EQ(view.items.size(), 3u);
     EXPECT_EQ(view.items[0].items.at(0).strText, "Full");
     EXPECT_EQ(view.items[1].eKind, EMenuItemKind::Separator);

@@ -2,8 +2,8 @@
 
 namespace {
 
-void ForEachMenuText(std::vector<MenuItem>& items, const std::function<void(std::string&)>& visit) {
-    for (MenuItem& item : items) {
+void ForEachMenuText(std::vector<SMenuItem>& items, const std::function<void(std::string&)>& visit) {
+    for (SMenuItem& item : items) {
         visit(item.strText);
         ForEachMenuText(item.items, visit);
     }
@@ -20,7 +20,7 @@ void ForEachText(CResourceSet& set, const std::function<void(std::string&)>& vis
     }
     for (auto& [nId, dialog] : set.m_dialogs) {
         visit(dialog.strCaption);
-        for (DialogControl& control : dialog.controls) {
+        for (SDialogControl& control : dialog.controls) {
             visit(control.strText);
             for (std::string& strItem : control.astrItems) {
                 visit(strItem);
@@ -35,8 +35,8 @@ CResourceSet ShapeOf(CResourceSet set) {
     return set;
 }
 
-const MenuItem* FindPopup(const std::vector<MenuItem>& items, const std::string& strText) {
-    for (const MenuItem& item : items) {
+const SMenuItem* FindPopup(const std::vector<SMenuItem>& items, const std::string& strText) {
+    for (const SMenuItem& item : items) {
         if (item.eKind == EMenuItemKind::Popup && item.strText == strText) {
             return &item;
         }
@@ -44,9 +44,9 @@ const MenuItem* FindPopup(const std::vector<MenuItem>& items, const std::string&
     return nullptr;
 }
 
-std::vector<int> CommandIds(const std::vector<MenuItem>& items) {
+std::vector<int> CommandIds(const std::vector<SMenuItem>& items) {
     std::vector<int> anIds;
-    for (const MenuItem& item : items) {
+    for (const SMenuItem& item : items) {
         anIds.push_back(item.eKind == EMenuItemKind::Popup ? -1 : item.nId);
     }
     return anIds;

@@ -31,5 +31,5 @@ void ForEachText(CResourceSet& set, const std::function<void(std::string&)>& vis
 // The set with every text emptied: what must be the same in every language.
 CResourceSet ShapeOf(CResourceSet set);
 
-const MenuItem* FindPopup(const std::vector<MenuItem>& items, const std::string& strText);
-std::vector<int> CommandIds(const std::vector<MenuItem>& items);
+const SMenuItem* FindPopup(const std::vector<SMenuItem>& items, const std::string& strText);
+std::vector<int> CommandIds(const std::vector<SMenuItem>& items);

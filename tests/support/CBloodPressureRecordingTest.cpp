@@ -7,14 +7,14 @@
 
 TEST(CBloodPressureRecordingTest, ArterialPressureSwingsBetween80And120MmHg) {
     const CBloodPressureRecording recording;
-    const std::vector<int16_t>& pressure = *recording.Channels().Find(kLeadArterialPressure);
+    const std::vector<int16_t>& pressure = *recording.Channels().Find(LEAD_ARTERIAL_PRESSURE);
     const double dUnits = CBloodPressureRecording::UnitsPerMmHg();
     // Look at each second: one beat or a little more, so one systole and one diastole.
-    constexpr size_t kSecond = 125;
-    for (size_t nStart = 0; nStart + kSecond <= pressure.size(); nStart += kSecond) {
+    constexpr size_t SECOND = 125;
+    for (size_t nStart = 0; nStart + SECOND <= pressure.size(); nStart += SECOND) {
         const auto [itLow, itHigh] =
             std::minmax_element(pressure.begin() + static_cast<long>(nStart),
-                                pressure.begin() + static_cast<long>(nStart + kSecond));
+                                pressure.begin() + static_cast<long>(nStart + SECOND));
         EXPECT_NEAR(*itHigh / dUnits, 120.0, 6.0) << nStart;
         EXPECT_NEAR(*itLow / dUnits, 80.0, 6.0) << nStart;
     }
@@ -25,7 +25,7 @@ TEST(CBloodPressureRecordingTest, ChannelsCoverTheSameThirtySecondsAtTheirOwnRat
     const struct {
         uint16_t wLead;
         size_t nSamples;
-    } expected[] = {{kLeadII, 15000}, {kLeadV1, 15000}, {kLeadV5, 15000}, {kLeadArterialPressure, 3750}};
+    } expected[] = {{LEAD_II, 15000}, {LEAD_V1, 15000}, {LEAD_V5, 15000}, {LEAD_ARTERIAL_PRESSURE, 3750}};
     ASSERT_EQ(recording.Channels().Count(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(recording.Channels().Channels()[i].wLeadCode, expected[i].wLead);

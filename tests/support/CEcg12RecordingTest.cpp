@@ -32,10 +32,10 @@ TEST(CEcg12RecordingTest, DerivedLimbLeadsFollowEinthovenAndGoldberger) {
         double dFactorII;
     };
     const Case cases[] = {
-        {kLeadIII, -1.0, 1.0}, {kLeadAVR, -0.5, -0.5}, {kLeadAVL, 1.0, -0.5}, {kLeadAVF, -0.5, 1.0}};
+        {LEAD_III, -1.0, 1.0}, {LEAD_AVR, -0.5, -0.5}, {LEAD_AVL, 1.0, -0.5}, {LEAD_AVF, -0.5, 1.0}};
     const CEcg12Recording recording(EEcg12Leads::AllTwelve);
-    const auto& leadI = Lead(recording.Channels(), kLeadI);
-    const auto& leadII = Lead(recording.Channels(), kLeadII);
+    const auto& leadI = Lead(recording.Channels(), LEAD_I);
+    const auto& leadII = Lead(recording.Channels(), LEAD_II);
     for (const Case& c : cases) {
         const auto& derived = Lead(recording.Channels(), c.wLead);
         ASSERT_EQ(derived.size(), leadI.size());
@@ -52,7 +52,7 @@ TEST(CEcg12RecordingTest, DerivedLimbLeadsFollowEinthovenAndGoldberger) {
 TEST(CEcg12RecordingTest, ReducedSetCarriesTheSameHeart) {
     const CEcg12Recording full(EEcg12Leads::AllTwelve);
     const CEcg12Recording reduced(EEcg12Leads::IandIIWithChest);
-    const uint16_t anExpected[] = {kLeadI, kLeadII, kLeadV1, kLeadV2, kLeadV3, kLeadV4, kLeadV5, kLeadV6};
+    const uint16_t anExpected[] = {LEAD_I, LEAD_II, LEAD_V1, LEAD_V2, LEAD_V3, LEAD_V4, LEAD_V5, LEAD_V6};
     ASSERT_EQ(reduced.Channels().Count(), std::size(anExpected));
     for (size_t i = 0; i < std::size(anExpected); ++i) {
         const SChannelSamples& channel = reduced.Channels().Channels()[i];
@@ -65,12 +65,12 @@ TEST(CEcg12RecordingTest, MorphologyDiffersBetweenLeadsAsInANormalEcg) {
     const CEcg12Recording recording(EEcg12Leads::AllTwelve);
     const CChannelSet& channels = recording.Channels();
     // aVR and V1 are mainly negative (inverted complex, rS); II and V5 mainly positive (qR).
-    EXPECT_GT(-Lowest(Lead(channels, kLeadAVR)), Highest(Lead(channels, kLeadAVR)));
-    EXPECT_GT(-Lowest(Lead(channels, kLeadV1)), 2 * Highest(Lead(channels, kLeadV1)));
-    EXPECT_GT(Highest(Lead(channels, kLeadII)), -2 * Lowest(Lead(channels, kLeadII)));
-    EXPECT_GT(Highest(Lead(channels, kLeadV5)), -2 * Lowest(Lead(channels, kLeadV5)));
+    EXPECT_GT(-Lowest(Lead(channels, LEAD_AVR)), Highest(Lead(channels, LEAD_AVR)));
+    EXPECT_GT(-Lowest(Lead(channels, LEAD_V1)), 2 * Highest(Lead(channels, LEAD_V1)));
+    EXPECT_GT(Highest(Lead(channels, LEAD_II)), -2 * Lowest(Lead(channels, LEAD_II)));
+    EXPECT_GT(Highest(Lead(channels, LEAD_V5)), -2 * Lowest(Lead(channels, LEAD_V5)));
     // The R wave grows from V1 to V4.
-    const uint16_t anChest[] = {kLeadV1, kLeadV2, kLeadV3, kLeadV4};
+    const uint16_t anChest[] = {LEAD_V1, LEAD_V2, LEAD_V3, LEAD_V4};
     for (size_t i = 1; i < std::size(anChest); ++i) {
         EXPECT_GT(Highest(Lead(channels, anChest[i])), Highest(Lead(channels, anChest[i - 1]))) << anChest[i];
     }

@@ -24,20 +24,20 @@ TEST(CHolterRecordingTest, LastsHalfAnHourWithMostlyNormalBeats) {
         ++counts[CHolterRecording::EventCode(beat.eKind)];
     }
     const int nBeats = static_cast<int>(recording.Rhythm().Beats().size());
-    EXPECT_GT(counts[kEventNormal], nBeats * 95 / 100);
-    EXPECT_GE(counts[kEventVentricular], 5);
-    EXPECT_GE(counts[kEventSupraventricular], 5);
+    EXPECT_GT(counts[EVENT_NORMAL], nBeats * 95 / 100);
+    EXPECT_GE(counts[EVENT_VENTRICULAR], 5);
+    EXPECT_GE(counts[EVENT_SUPRAVENTRICULAR], 5);
 }
 
 TEST(CHolterRecordingTest, EventPositionsLieOnTheRPeaksOfCm5) {
     const CHolterRecording recording;
-    const std::vector<int16_t>& cm5 = *recording.Channels().Find(kLeadCM5);
-    constexpr size_t kSearch = 10; // 40 ms either side
+    const std::vector<int16_t>& cm5 = *recording.Channels().Find(LEAD_CM5);
+    constexpr size_t SEARCH = 10; // 40 ms either side
     for (const SBeat& beat : recording.Rhythm().Beats()) {
         const size_t nAt = SampleOf(beat, recording.RateHz());
-        ASSERT_LT(nAt + kSearch, cm5.size());
-        const auto itPeak = std::max_element(cm5.begin() + static_cast<long>(nAt - kSearch),
-                                             cm5.begin() + static_cast<long>(nAt + kSearch + 1));
+        ASSERT_LT(nAt + SEARCH, cm5.size());
+        const auto itPeak = std::max_element(cm5.begin() + static_cast<long>(nAt - SEARCH),
+                                             cm5.begin() + static_cast<long>(nAt + SEARCH + 1));
         EXPECT_LE(std::abs(static_cast<long>(itPeak - cm5.begin()) - static_cast<long>(nAt)), 2)
             << beat.dTime;
     }

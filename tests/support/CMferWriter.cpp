@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr size_t kShortFormLimit = 0x80;
-constexpr uint8_t kLongFormFlag = 0x80;
-constexpr int kMaxIntegerBytes = 8;
-constexpr int kMaxLengthBytes = 0x7F;
-constexpr uint32_t kLargestTwoByteMantissa = 0xFFFF;
+constexpr size_t SHORT_FORM_LIMIT = 0x80;
+constexpr uint8_t LONG_FORM_FLAG = 0x80;
+constexpr int MAX_INTEGER_BYTES = 8;
+constexpr int MAX_LENGTH_BYTES = 0x7F;
+constexpr uint32_t LARGEST_TWO_BYTE_MANTISSA = 0xFFFF;
 
 int BytesNeeded(size_t value) {
     int n = 1;
@@ -89,7 +89,7 @@ CMferWriter& CMferWriter::SamplingInterval(uint8_t unit, int8_t exponent, uint32
 }
 
 CMferWriter& CMferWriter::SamplingRateHz(uint32_t hz) {
-    return SamplingInterval(0, 0, hz, hz > kLargestTwoByteMantissa ? 4 : 2);
+    return SamplingInterval(0, 0, hz, hz > LARGEST_TWO_BYTE_MANTISSA ? 4 : 2);
 }
 
 CMferWriter& CMferWriter::Resolution(uint8_t unit, int8_t exponent, uint32_t mantissa, int mantissaBytes) {
@@ -136,7 +136,7 @@ CMferWriter& CMferWriter::ChannelBlock(uint8_t channel, const std::function<void
 CMferWriter& CMferWriter::ChannelBlockUnstated(uint8_t channel,
                                                const std::function<void(CMferWriter&)>& items) {
     const CMferWriter nested = Nested(items);
-    Raw({MFER_TAG_CHANNEL, channel, kLongFormFlag});
+    Raw({MFER_TAG_CHANNEL, channel, LONG_FORM_FLAG});
     Raw(nested.Bytes());
     return Raw({0x00, 0x00});
 }
@@ -215,7 +215,7 @@ uint8_t* CMferWriter::PutWords(uint8_t* pOut, const int16_t* pWords, size_t nWor
 }
 
 void CMferWriter::AppendLength(size_t length) {
-    if (length < kShortFormLimit) {
+    if (length < SHORT_FORM_LIMIT) {
         m_abyBytes.push_back(static_cast<uint8_t>(length));
     } else {
         AppendLongLength(length, BytesNeeded(length));
@@ -223,17 +223,17 @@ void CMferWriter::AppendLength(size_t length) {
 }
 
 void CMferWriter::AppendLongLength(size_t length, int lengthBytes) {
-    if (lengthBytes < 0 || lengthBytes > kMaxLengthBytes) {
+    if (lengthBytes < 0 || lengthBytes > MAX_LENGTH_BYTES) {
         throw std::invalid_argument("the long form holds 0 to 127 length bytes");
     }
-    m_abyBytes.push_back(static_cast<uint8_t>(kLongFormFlag | lengthBytes));
+    m_abyBytes.push_back(static_cast<uint8_t>(LONG_FORM_FLAG | lengthBytes));
     for (int i = lengthBytes - 1; i >= 0; --i) {
         m_abyBytes.push_back(i < static_cast<int>(sizeof(size_t)) ? ByteOf(length, i) : 0);
     }
 }
 
 void CMferWriter::AppendInteger(std::vector<uint8_t>& out, uint32_t value, int bytes) const {
-    if (bytes < 1 || bytes > kMaxIntegerBytes) {
+    if (bytes < 1 || bytes > MAX_INTEGER_BYTES) {
         throw std::invalid_argument("integers take 1 to 8 bytes");
     }
     for (int i = 0; i < bytes; ++i) {

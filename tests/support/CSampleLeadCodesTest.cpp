@@ -20,7 +20,7 @@ std::vector<uint16_t> LeadCodes(const CChannelSet& channels) {
 }
 
 constexpr uint16_t Electrode(uint16_t wCode) {
-    return kLeadEegElectrode | wCode;
+    return LEAD_EEG_ELECTRODE | wCode;
 }
 
 } // namespace
@@ -32,21 +32,21 @@ TEST(CSampleLeadCodesTest, EachRecordingCarriesTheLeadsItsDisplayLooksFor) {
         std::vector<uint16_t> awExpected;
     };
     const Case cases[] = {
-        {"holter", LeadCodes(CHolterRecording().Channels()), {kLeadCM5, kLeadV1}},
+        {"holter", LeadCodes(CHolterRecording().Channels()), {LEAD_CM5, LEAD_V1}},
         {"eeg",
          LeadCodes(CEegRecording().Channels()),
          {Electrode(12), Electrode(13), Electrode(28), Electrode(29), Electrode(32), Electrode(33),
           Electrode(36), Electrode(37), Electrode(24), Electrode(25), Electrode(52), Electrode(53),
-          Electrode(56), Electrode(57), Electrode(60), Electrode(61), Electrode(74), Electrode(75), kLeadI}},
+          Electrode(56), Electrode(57), Electrode(60), Electrode(61), Electrode(74), Electrode(75), LEAD_I}},
         {"bp",
          LeadCodes(CBloodPressureRecording().Channels()),
-         {kLeadII, kLeadV1, kLeadV5, kLeadArterialPressure}},
+         {LEAD_II, LEAD_V1, LEAD_V5, LEAD_ARTERIAL_PRESSURE}},
         {"type30",
          LeadCodes(CPhonocardiogramRecording().Channels()),
-         {kLeadII, kLeadSoundLow, kLeadSoundMedium, kLeadSoundHigh}},
+         {LEAD_II, LEAD_SOUND_LOW, LEAD_SOUND_MEDIUM, LEAD_SOUND_HIGH}},
         {"universal",
          LeadCodes(CPolygraphRecording().Channels()),
-         {kLeadCM5, kLeadUnspecified, kLeadUnspecified, kLeadUnspecified}},
+         {LEAD_CM5, LEAD_UNSPECIFIED, LEAD_UNSPECIFIED, LEAD_UNSPECIFIED}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.awActual, c.awExpected) << c.szName;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr size_t kSeedLimit = 2048;
+constexpr size_t SEED_LIMIT = 2048;
 
 } // namespace
 
@@ -25,7 +25,7 @@ TEST(CSampleSetTest, SeedsStayTiny) {
     const std::vector<SNamedImage> seeds = CFuzzSeeds::Seeds();
     EXPECT_GE(seeds.size(), 12u);
     for (const SNamedImage& named : seeds) {
-        EXPECT_LT(named.image.Size(), kSeedLimit) << named.szFileName;
+        EXPECT_LT(named.image.Size(), SEED_LIMIT) << named.szFileName;
     }
 }
 

@@ -18,23 +18,23 @@ struct FrameData {
 };
 
 void WriteFrame(CMferWriter& w, const FrameData& frame) {
-    constexpr int kSamples = 1000;
+    constexpr int SAMPLES = 1000;
     w.WaveformType(frame.wWaveformType).Channels(static_cast<uint32_t>(frame.awLeads.size())).BlockLength(1);
-    w.Sequences(kSamples).SamplingRateHz(500).Resolution(0, -9, 1000, 4);
+    w.Sequences(SAMPLES).SamplingRateHz(500).Resolution(0, -9, 1000, 4);
     std::vector<std::vector<int16_t>> aan(frame.awLeads.size());
     std::vector<const std::vector<int16_t>*> apChannels;
     for (size_t c = 0; c < frame.awLeads.size(); ++c) {
         w.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) { block.LeadCode(frame.awLeads[c]); });
-        for (int i = 0; i < kSamples; ++i)
+        for (int i = 0; i < SAMPLES; ++i)
             aan[c].push_back(static_cast<int16_t>((i % 100) * frame.nStep - 200 * static_cast<int>(c)));
         apChannels.push_back(&aan[c]);
     }
     w.Waveform16Interleaved(apChannels, 1);
 }
 
-const FrameData kEcgFrame{1, {1, 2, 3, 4, 5, 6, 7, 8}, 5};
-const FrameData kMonitorFrame{50, {2, 143, 160}, -7};
-const FrameData kPressureFrame{20, {2, 3, 7, 143, 5, 6}, 3};
+const FrameData ECG_FRAME{1, {1, 2, 3, 4, 5, 6, 7, 8}, 5};
+const FrameData MONITOR_FRAME{50, {2, 143, 160}, -7};
+const FrameData PRESSURE_FRAME{20, {2, 3, 7, 143, 5, 6}, 3};
 
 CMferWriter Frames(const std::vector<FrameData>& aFrames) {
     CMferWriter w;
@@ -51,8 +51,8 @@ bool IsEnabled(CZelvoView& view, int nId) {
 
 TEST(FrameSelectionTest, EveryFrameIsShownAsAFileOfItsOwnWouldBe) {
     CViewHarness harness;
-    ASSERT_TRUE(harness.Open(Frames({kEcgFrame, kMonitorFrame, kPressureFrame})));
-    for (const auto& [nFrame, frame] : {std::pair{1, kMonitorFrame}, std::pair{2, kPressureFrame}}) {
+    ASSERT_TRUE(harness.Open(Frames({ECG_FRAME, MONITOR_FRAME, PRESSURE_FRAME})));
+    for (const auto& [nFrame, frame] : {std::pair{1, MONITOR_FRAME}, std::pair{2, PRESSURE_FRAME}}) {
         harness.View().OnCommand(ID_NEXT_FRAME);
         ASSERT_EQ(harness.View().GetFrame(), nFrame);
         CViewHarness alone;
@@ -64,7 +64,7 @@ TEST(FrameSelectionTest, EveryFrameIsShownAsAFileOfItsOwnWouldBe) {
 
 TEST(FrameSelectionTest, CommandsStepThroughTheFramesAndTheStatusCountsThem) {
     CViewHarness harness;
-    ASSERT_TRUE(harness.Open(Frames({kEcgFrame, kMonitorFrame, kEcgFrame})));
+    ASSERT_TRUE(harness.Open(Frames({ECG_FRAME, MONITOR_FRAME, ECG_FRAME})));
     CZelvoView& view = harness.View();
     harness.Paint();
     EXPECT_FALSE(IsEnabled(view, ID_PREVIOUS_FRAME));
@@ -82,9 +82,9 @@ TEST(FrameSelectionTest, CommandsStepThroughTheFramesAndTheStatusCountsThem) {
 
 TEST(FrameSelectionTest, ReopeningAFileStartsAtItsFirstFrame) {
     CViewHarness harness;
-    ASSERT_TRUE(harness.Open(Frames({kEcgFrame, kMonitorFrame})));
+    ASSERT_TRUE(harness.Open(Frames({ECG_FRAME, MONITOR_FRAME})));
     harness.View().SetFrame(1);
-    ASSERT_TRUE(harness.Open(Frames({kMonitorFrame})));
+    ASSERT_TRUE(harness.Open(Frames({MONITOR_FRAME})));
     EXPECT_EQ(harness.View().GetFrame(), 0);
     EXPECT_EQ(harness.View().GetStatusText(), "");
 }
@@ -110,12 +110,12 @@ TEST_P(HiddenChannelsTest, StatusSaysHowManyChannelsAreLeftOutAndWhereToSeeThem)
 INSTANTIATE_TEST_SUITE_P(
     Displays, HiddenChannelsTest,
     testing::Values(
-        HiddenCase{"PressureLayout", kPressureFrame, 1,
+        HiddenCase{"PressureLayout", PRESSURE_FRAME, 1,
                    "2 / 6 チャネルは表示されていません: 表示 > 波形表示 > 全表示"},
-        HiddenCase{"PressureFullLayout", kPressureFrame, 0, ""},
+        HiddenCase{"PressureFullLayout", PRESSURE_FRAME, 0, ""},
         HiddenCase{"TwelveLeadsWithAPressure", {1, {1, 2, 3, 4, 5, 6, 7, 8, 143}, 5}, 1,
                    "1 / 9 チャネルは表示されていません: 表示 > ﾕﾆﾊﾞｰｻﾙ表示"},
-        HiddenCase{"Universal", kMonitorFrame, 1, ""}),
+        HiddenCase{"Universal", MONITOR_FRAME, 1, ""}),
     [](const testing::TestParamInfo<HiddenCase>& caseInfo) { return std::string(caseInfo.param.m_pszName); });
 
 } // namespace

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr int kMaxEdits = 4;
-constexpr size_t kMaxRun = 16;
-const uint8_t g_abyInteresting[] = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0xFE, 0x3F, 0x40};
+constexpr int MAX_EDITS = 4;
+constexpr size_t MAX_RUN = 16;
+const uint8_t INTERESTING[] = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0xFE, 0x3F, 0x40};
 
 } // namespace
 
@@ -24,7 +24,7 @@ size_t CByteMutator::Below(size_t nLimit) {
 
 std::vector<uint8_t> CByteMutator::Mutate(const std::vector<uint8_t>& abyImage) {
     std::vector<uint8_t> aby = abyImage;
-    const int nEdits = 1 + static_cast<int>(Below(kMaxEdits));
+    const int nEdits = 1 + static_cast<int>(Below(MAX_EDITS));
     for (int i = 0; i < nEdits && !aby.empty(); ++i) {
         switch (Below(4)) {
         case 0:
@@ -45,19 +45,19 @@ void CByteMutator::Overwrite(std::vector<uint8_t>& aby) {
     const size_t nAt = Below(aby.size());
     const size_t nRun = 1 + Below(4);
     for (size_t i = nAt; i < std::min(aby.size(), nAt + nRun); ++i)
-        aby[i] = Below(2) == 0 ? g_abyInteresting[Below(std::size(g_abyInteresting))]
+        aby[i] = Below(2) == 0 ? INTERESTING[Below(std::size(INTERESTING))]
                                : static_cast<uint8_t>(Next());
 }
 
 void CByteMutator::Remove(std::vector<uint8_t>& aby) {
     const size_t nAt = Below(aby.size());
-    const size_t nRun = std::min(aby.size() - nAt, 1 + Below(kMaxRun));
+    const size_t nRun = std::min(aby.size() - nAt, 1 + Below(MAX_RUN));
     aby.erase(aby.begin() + static_cast<std::ptrdiff_t>(nAt), aby.begin() + static_cast<std::ptrdiff_t>(nAt + nRun));
 }
 
 void CByteMutator::Repeat(std::vector<uint8_t>& aby) {
     const size_t nAt = Below(aby.size());
-    const size_t nRun = std::min(aby.size() - nAt, 1 + Below(kMaxRun));
+    const size_t nRun = std::min(aby.size() - nAt, 1 + Below(MAX_RUN));
     const std::vector<uint8_t> abyRun(aby.begin() + static_cast<std::ptrdiff_t>(nAt),
                                       aby.begin() + static_cast<std::ptrdiff_t>(nAt + nRun));
     aby.insert(aby.begin() + static_cast<std::ptrdiff_t>(nAt), abyRun.begin(), abyRun.end());

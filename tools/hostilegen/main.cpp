@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int kExitWriteFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kDefaultMutations = 1500;
+constexpr int EXIT_WRITE_FAILED = 1;
+constexpr int EXIT_USAGE = 2;
+constexpr int DEFAULT_MUTATIONS = 1500;
 
-constexpr std::string_view kUsage =
+constexpr std::string_view USAGE =
     "Usage: zelvo-hostilegen OUTDIR [MUTATIONS]\n"
     "       zelvo-hostilegen --bases DIR\n"
     "\n"
@@ -43,23 +43,23 @@ std::vector<SNamedImage> Mutations(const std::vector<SNamedImage>& aTargeted, in
 int main(int argc, char** argv) {
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc == 3 && first == "--bases")
-        return CSampleSet::Write(argv[2], CHostileRecordings::Bases(), std::cerr) ? 0 : kExitWriteFailed;
+        return CSampleSet::Write(argv[2], CHostileRecordings::Bases(), std::cerr) ? 0 : EXIT_WRITE_FAILED;
     if (argc < 2 || argc > 3 || first.starts_with("-")) {
-        std::cerr << kUsage;
-        return first == "--help" || first == "-h" ? 0 : kExitUsage;
+        std::cerr << USAGE;
+        return first == "--help" || first == "-h" ? 0 : EXIT_USAGE;
     }
-    const int nMutations = argc == 3 ? std::atoi(argv[2]) : kDefaultMutations;
+    const int nMutations = argc == 3 ? std::atoi(argv[2]) : DEFAULT_MUTATIONS;
     if (nMutations < 0) {
-        std::cerr << kUsage;
-        return kExitUsage;
+        std::cerr << USAGE;
+        return EXIT_USAGE;
     }
     try {
         const std::vector<SNamedImage> aTargeted = CHostileRecordings::Targeted();
         const bool bWritten = CSampleSet::Write(argv[1], aTargeted, std::cerr) &&
                               CSampleSet::Write(argv[1], Mutations(aTargeted, nMutations), std::cerr);
-        return bWritten ? 0 : kExitWriteFailed;
+        return bWritten ? 0 : EXIT_WRITE_FAILED;
     } catch (const std::exception& e) {
         std::cerr << "zelvo-hostilegen: " << e.what() << '\n';
-        return kExitWriteFailed;
+        return EXIT_WRITE_FAILED;
     }
 }

@@ -12,45 +12,45 @@
 
 namespace {
 
-constexpr double kSeconds = 30.0;
-constexpr uint32_t kBlocks = 150; // 200-ms blocks
-constexpr uint32_t kEcgIntervalUs = 2000;
-constexpr uint32_t kPressureIntervalUs = 8000;
-constexpr uint32_t kUsPerSecond = 1000000;
-constexpr uint32_t kEcgBlockLength =
-    static_cast<uint32_t>(kSeconds) * kUsPerSecond / kEcgIntervalUs / kBlocks;
-constexpr uint32_t kPressureBlockLength =
-    static_cast<uint32_t>(kSeconds) * kUsPerSecond / kPressureIntervalUs / kBlocks;
-constexpr int8_t kMicrosecondsExponent = -6;
+constexpr double SECONDS = 30.0;
+constexpr uint32_t BLOCKS = 150; // 200-ms blocks
+constexpr uint32_t ECG_INTERVAL_US = 2000;
+constexpr uint32_t PRESSURE_INTERVAL_US = 8000;
+constexpr uint32_t US_PER_SECOND = 1000000;
+constexpr uint32_t ECG_BLOCK_LENGTH =
+    static_cast<uint32_t>(SECONDS) * US_PER_SECOND / ECG_INTERVAL_US / BLOCKS;
+constexpr uint32_t PRESSURE_BLOCK_LENGTH =
+    static_cast<uint32_t>(SECONDS) * US_PER_SECOND / PRESSURE_INTERVAL_US / BLOCKS;
+constexpr int8_t MICROSECONDS_EXPONENT = -6;
 
-constexpr double kEcgMicrovoltsPerUnit = 2.5;
-constexpr int8_t kEcgResolutionExponent = -7;
-constexpr uint32_t kEcgResolutionMantissa = 25;
+constexpr double ECG_MICROVOLTS_PER_UNIT = 2.5;
+constexpr int8_t ECG_RESOLUTION_EXPONENT = -7;
+constexpr uint32_t ECG_RESOLUTION_MANTISSA = 25;
 // 0.125 mmHg per unit: 100 mmHg is the sample value 800.
-constexpr double kMmHgPerUnit = 0.125;
-constexpr int8_t kPressureResolutionExponent = -3;
-constexpr uint32_t kPressureResolutionMantissa = 125;
+constexpr double MM_HG_PER_UNIT = 0.125;
+constexpr int8_t PRESSURE_RESOLUTION_EXPONENT = -3;
+constexpr uint32_t PRESSURE_RESOLUTION_MANTISSA = 125;
 
-constexpr double kDiastolic = 80.0;
-constexpr double kSystolic = 120.0;
-constexpr double kRespiratorySwingMmHg = 2.5;
-constexpr uint64_t kSeed = 2020;
+constexpr double DIASTOLIC = 80.0;
+constexpr double SYSTOLIC = 120.0;
+constexpr double RESPIRATORY_SWING_MM_HG = 2.5;
+constexpr uint64_t SEED = 2020;
 
-const uint16_t g_anEcgLeads[] = {kLeadII, kLeadV1, kLeadV5};
+const uint16_t ECG_LEADS[] = {LEAD_II, LEAD_V1, LEAD_V5};
 
 // Radial artery: a steep upstroke about 120 ms after the R peak, a late systolic shoulder from the reflected
 // wave, the dicrotic notch and wave, and the diastolic run-off.
-const CPulseModel g_arterialPulse({{0.23, 1.00, 0.035, 0.090},
+const CPulseModel ARTERIAL_PULSE({{0.23, 1.00, 0.035, 0.090},
                                    {0.34, 0.32, 0.040, 0.045},
                                    {0.50, 0.26, 0.028, 0.070},
                                    {0.62, 0.30, 0.120, 0.300}});
 
 CSignal ArterialPressure(const CRhythm& rhythm, CSampleRandom& random) {
-    CSignal pressure(kUsPerSecond / static_cast<double>(kPressureIntervalUs), kSeconds);
-    g_arterialPulse.AddBeats(pressure, rhythm.WithLeadingBeat());
-    pressure.MapRange(kDiastolic, kSystolic);
+    CSignal pressure(US_PER_SECOND / static_cast<double>(PRESSURE_INTERVAL_US), SECONDS);
+    ARTERIAL_PULSE.AddBeats(pressure, rhythm.WithLeadingBeat());
+    pressure.MapRange(DIASTOLIC, SYSTOLIC);
     pressure.Add(
-        [](double t) { return kRespiratorySwingMmHg * std::sin(2.0 * std::numbers::pi * 0.25 * t); });
+        [](double t) { return RESPIRATORY_SWING_MM_HG * std::sin(2.0 * std::numbers::pi * 0.25 * t); });
     pressure.AddNoise(random, 0.3);
     return pressure;
 }
@@ -60,9 +60,9 @@ void WriteChannelBlock(CMferWriter& writer, uint8_t byChannel, uint16_t wLead, u
                        uint32_t nResolutionMantissa) {
     writer.ChannelBlock(byChannel, [&](CMferWriter& block) {
         block.LeadCode(wLead)
-            .DataType(kDataTypeSigned16)
+            .DataType(DATA_TYPE_SIGNED16)
             .BlockLength(nBlockLength)
-            .SamplingInterval(kUnitSecond, kMicrosecondsExponent, nIntervalUs)
+            .SamplingInterval(UNIT_SECOND, MICROSECONDS_EXPONENT, nIntervalUs)
             .Resolution(byResolutionUnit, nResolutionExponent, nResolutionMantissa);
     });
 }
@@ -70,19 +70,19 @@ void WriteChannelBlock(CMferWriter& writer, uint8_t byChannel, uint16_t wLead, u
 } // namespace
 
 CBloodPressureRecording::CBloodPressureRecording() {
-    CSampleRandom random(kSeed);
+    CSampleRandom random(SEED);
     // A little longer than the recording, so the pressure wave does not stop short of its end.
-    const CRhythm rhythm({kSeconds + 1.5, 78.0, 2.0, 20.0, 0.0, 0.0, kSeed});
-    for (uint16_t wLead : g_anEcgLeads) {
+    const CRhythm rhythm({SECONDS + 1.5, 78.0, 2.0, 20.0, 0.0, 0.0, SEED});
+    for (uint16_t wLead : ECG_LEADS) {
         const CSignal ecg = CEcgLeadModel::ForLead(wLead).Record(
-            kUsPerSecond / static_cast<double>(kEcgIntervalUs), kSeconds, rhythm.Beats(), random, 8.0);
-        m_channels.Add(wLead, ecg.Quantise(kEcgMicrovoltsPerUnit));
+            US_PER_SECOND / static_cast<double>(ECG_INTERVAL_US), SECONDS, rhythm.Beats(), random, 8.0);
+        m_channels.Add(wLead, ecg.Quantise(ECG_MICROVOLTS_PER_UNIT));
     }
-    m_channels.Add(kLeadArterialPressure, ArterialPressure(rhythm, random).Quantise(kMmHgPerUnit));
+    m_channels.Add(LEAD_ARTERIAL_PRESSURE, ArterialPressure(rhythm, random).Quantise(MM_HG_PER_UNIT));
 }
 
 double CBloodPressureRecording::UnitsPerMmHg() {
-    return 1.0 / kMmHgPerUnit;
+    return 1.0 / MM_HG_PER_UNIT;
 }
 
 CMferWriter CBloodPressureRecording::Build() const {
@@ -95,24 +95,24 @@ CMferWriter CBloodPressureRecording::Build() const {
                               {2024, 7, 9, 3, 18, 6}};
     CMferWriter writer;
     info.WriteTo(writer);
-    writer.WaveformType(kTypeBloodPressure)
+    writer.WaveformType(TYPE_BLOOD_PRESSURE)
         .Channels(static_cast<uint32_t>(m_channels.Count()))
-        .Sequences(kBlocks)
-        .BlockLength(kEcgBlockLength)
-        .SamplingInterval(kUnitSecond, kMicrosecondsExponent, kEcgIntervalUs)
-        .Resolution(kUnitVolt, kEcgResolutionExponent, kEcgResolutionMantissa);
+        .Sequences(BLOCKS)
+        .BlockLength(ECG_BLOCK_LENGTH)
+        .SamplingInterval(UNIT_SECOND, MICROSECONDS_EXPONENT, ECG_INTERVAL_US)
+        .Resolution(UNIT_VOLT, ECG_RESOLUTION_EXPONENT, ECG_RESOLUTION_MANTISSA);
     std::vector<int> anBlockLengths;
     for (size_t i = 0; i < m_channels.Count(); ++i) {
         const uint16_t wLead = m_channels.Channels()[i].wLeadCode;
         const auto byChannel = static_cast<uint8_t>(i);
-        if (wLead == kLeadArterialPressure) {
-            WriteChannelBlock(writer, byChannel, wLead, kPressureBlockLength, kPressureIntervalUs, kUnitMmHg,
-                              kPressureResolutionExponent, kPressureResolutionMantissa);
-            anBlockLengths.push_back(static_cast<int>(kPressureBlockLength));
+        if (wLead == LEAD_ARTERIAL_PRESSURE) {
+            WriteChannelBlock(writer, byChannel, wLead, PRESSURE_BLOCK_LENGTH, PRESSURE_INTERVAL_US, UNIT_MM_HG,
+                              PRESSURE_RESOLUTION_EXPONENT, PRESSURE_RESOLUTION_MANTISSA);
+            anBlockLengths.push_back(static_cast<int>(PRESSURE_BLOCK_LENGTH));
         } else {
-            WriteChannelBlock(writer, byChannel, wLead, kEcgBlockLength, kEcgIntervalUs, kUnitVolt,
-                              kEcgResolutionExponent, kEcgResolutionMantissa);
-            anBlockLengths.push_back(static_cast<int>(kEcgBlockLength));
+            WriteChannelBlock(writer, byChannel, wLead, ECG_BLOCK_LENGTH, ECG_INTERVAL_US, UNIT_VOLT,
+                              ECG_RESOLUTION_EXPONENT, ECG_RESOLUTION_MANTISSA);
+            anBlockLengths.push_back(static_cast<int>(ECG_BLOCK_LENGTH));
         }
     }
     writer.Waveform16Interleaved(m_channels.SampleArrays(), anBlockLengths);

@@ -11,7 +11,7 @@
 namespace {
 
 // Beyond five standard deviations a Gaussian adds less than one part in a hundred thousand.
-constexpr double kGaussianReach = 5.0;
+constexpr double GAUSSIAN_REACH = 5.0;
 
 double Gaussian(double dOffset, double dWidth) {
     const double z = dOffset / dWidth;
@@ -24,14 +24,14 @@ CSignal::CSignal(double dRateHz, double dSeconds)
     : m_dRate(dRateHz), m_adValues(static_cast<size_t>(std::llround(dRateHz * dSeconds)), 0.0) {}
 
 void CSignal::AddBump(double dTime, double dAmplitude, double dWidthBefore, double dWidthAfter) {
-    AddOver(dTime - kGaussianReach * dWidthBefore, dTime + kGaussianReach * dWidthAfter, [&](double t) {
+    AddOver(dTime - GAUSSIAN_REACH * dWidthBefore, dTime + GAUSSIAN_REACH * dWidthAfter, [&](double t) {
         const double dOffset = t - dTime;
         return dAmplitude * Gaussian(dOffset, dOffset < 0.0 ? dWidthBefore : dWidthAfter);
     });
 }
 
 void CSignal::AddBurst(double dTime, double dAmplitude, double dWidth, double dFrequency) {
-    AddOver(dTime - kGaussianReach * dWidth, dTime + kGaussianReach * dWidth, [&](double t) {
+    AddOver(dTime - GAUSSIAN_REACH * dWidth, dTime + GAUSSIAN_REACH * dWidth, [&](double t) {
         const double dOffset = t - dTime;
         return dAmplitude * Gaussian(dOffset, dWidth) *
                std::cos(2.0 * std::numbers::pi * dFrequency * dOffset);
@@ -72,12 +72,12 @@ void CSignal::MapRange(double dLow, double dHigh) {
 }
 
 std::vector<int16_t> CSignal::Quantise(double dUnit) const {
-    constexpr double kMin = std::numeric_limits<int16_t>::min();
-    constexpr double kMax = std::numeric_limits<int16_t>::max();
+    constexpr double INT16_LOWEST = std::numeric_limits<int16_t>::min();
+    constexpr double INT16_HIGHEST = std::numeric_limits<int16_t>::max();
     std::vector<int16_t> anSamples;
     anSamples.reserve(m_adValues.size());
     for (double dValue : m_adValues) {
-        anSamples.push_back(static_cast<int16_t>(std::clamp(std::round(dValue / dUnit), kMin, kMax)));
+        anSamples.push_back(static_cast<int16_t>(std::clamp(std::round(dValue / dUnit), INT16_LOWEST, INT16_HIGHEST)));
     }
     return anSamples;
 }

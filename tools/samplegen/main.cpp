@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int kExitWriteFailed = 1;
-constexpr int kExitUsage = 2;
+constexpr int EXIT_WRITE_FAILED = 1;
+constexpr int EXIT_USAGE = 2;
 
-constexpr std::string_view kUsage =
+constexpr std::string_view USAGE =
     "Usage: zelvo-samplegen OUTDIR\n"
     "       zelvo-samplegen --seeds DIR\n"
     "\n"
@@ -32,20 +32,20 @@ constexpr std::string_view kUsage =
 int main(int argc, char** argv) {
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc == 2 && (first == "--help" || first == "-h")) {
-        std::cout << kUsage;
+        std::cout << USAGE;
         return 0;
     }
     const bool bSeeds = argc == 3 && first == "--seeds";
     if (!(argc == 2 && !first.starts_with("-")) && !bSeeds) {
-        std::cerr << kUsage;
-        return kExitUsage;
+        std::cerr << USAGE;
+        return EXIT_USAGE;
     }
     try {
         const bool bWritten = bSeeds ? CSampleSet::Write(argv[2], CFuzzSeeds::Seeds(), std::cerr)
                                      : CSampleSet::Write(argv[1], CSampleSet::Recordings(), std::cerr);
-        return bWritten ? 0 : kExitWriteFailed;
+        return bWritten ? 0 : EXIT_WRITE_FAILED;
     } catch (const std::exception& e) {
         std::cerr << "zelvo-samplegen: " << e.what() << '\n';
-        return kExitWriteFailed;
+        return EXIT_WRITE_FAILED;
     }
 }

@@ -13,22 +13,22 @@
 
 namespace {
 
-constexpr const char* g_szEcgSection = "ECG12";
-constexpr const char* g_szUniSection = "Universal";
-constexpr const char* g_szBackColor = "BackColor";
-constexpr const char* g_szWaveColor = "WaveColor";
-constexpr const char* g_szScaleWidth = "ScaleWidth";
+constexpr const char* ECG_SECTION = "ECG12";
+constexpr const char* UNI_SECTION = "Universal";
+constexpr const char* BACK_COLOR = "BackColor";
+constexpr const char* WAVE_COLOR = "WaveColor";
+constexpr const char* SCALE_WIDTH = "ScaleWidth";
 
-constexpr int g_nEcgBackDefault = 0;
-constexpr int g_nEcgWaveDefault = 0x000000;
-constexpr int g_nUniBackDefault = 3;
-constexpr int g_nUniWaveDefault = 0xFFFFFF;
-constexpr int g_nScaleWidthDefault = 0;
+constexpr int ECG_BACK_DEFAULT = 0;
+constexpr int ECG_WAVE_DEFAULT = 0x000000;
+constexpr int UNI_BACK_DEFAULT = 3;
+constexpr int UNI_WAVE_DEFAULT = 0xFFFFFF;
+constexpr int SCALE_WIDTH_DEFAULT = 0;
 
 // The universal list's last item is the black scheme with the 5 mm ruler.
-constexpr int g_nBlackScheme = 3;
-constexpr int g_nBlack5mmIndex = 4;
-constexpr int g_nRulerScale = 1;
+constexpr int BLACK_SCHEME = 3;
+constexpr int BLACK_5MM_INDEX = 4;
+constexpr int RULER_SCALE = 1;
 
 COLORREF ChooseWithColorDialog(COLORREF crInitial) {
     const QColor color =
@@ -53,12 +53,12 @@ void ShowSwatch(QLineEdit* pSwatch, int32_t crColor) {
 
 CColorSetDlg::CColorSetDlg(IProfile& profile, QWidget* pParent)
     : CTemplateDialog(IDD_COLOR_SET, pParent),
-      m_nEcgBack(profile.GetProfileInt(g_szEcgSection, g_szBackColor, g_nEcgBackDefault)),
-      m_crEcgWaveOld(profile.GetProfileInt(g_szEcgSection, g_szWaveColor, g_nEcgWaveDefault)),
-      m_nUniBack(profile.GetProfileInt(g_szUniSection, g_szBackColor, g_nUniBackDefault)),
-      m_crUniWaveOld(profile.GetProfileInt(g_szUniSection, g_szWaveColor, g_nUniWaveDefault)),
-      m_nEcgScale(profile.GetProfileInt(g_szEcgSection, g_szScaleWidth, g_nScaleWidthDefault)),
-      m_nUniScale(profile.GetProfileInt(g_szUniSection, g_szScaleWidth, g_nScaleWidthDefault)),
+      m_nEcgBack(profile.GetProfileInt(ECG_SECTION, BACK_COLOR, ECG_BACK_DEFAULT)),
+      m_crEcgWaveOld(profile.GetProfileInt(ECG_SECTION, WAVE_COLOR, ECG_WAVE_DEFAULT)),
+      m_nUniBack(profile.GetProfileInt(UNI_SECTION, BACK_COLOR, UNI_BACK_DEFAULT)),
+      m_crUniWaveOld(profile.GetProfileInt(UNI_SECTION, WAVE_COLOR, UNI_WAVE_DEFAULT)),
+      m_nEcgScale(profile.GetProfileInt(ECG_SECTION, SCALE_WIDTH, SCALE_WIDTH_DEFAULT)),
+      m_nUniScale(profile.GetProfileInt(UNI_SECTION, SCALE_WIDTH, SCALE_WIDTH_DEFAULT)),
       m_crEcgWave(m_crEcgWaveOld), m_crUniWave(m_crUniWaveOld), m_profile(profile),
       m_chooseColor(ChooseWithColorDialog) {
     DoDataExchangeControls();
@@ -88,11 +88,11 @@ void CColorSetDlg::DoDataExchangeControls() {
 bool CColorSetDlg::OnInitDialog() {
     CTemplateDialog::OnInitDialog();
     SetWindowText(CResources::LoadString(IDS_COLOR_SET_CAPTION));
-    if (m_nUniBack == g_nBlackScheme && m_nUniScale == g_nRulerScale) {
-        m_nUniBack = g_nBlack5mmIndex;
+    if (m_nUniBack == BLACK_SCHEME && m_nUniScale == RULER_SCALE) {
+        m_nUniBack = BLACK_5MM_INDEX;
     }
-    SelectScheme(m_cbEcgBack, m_nEcgBack, g_nEcgBackDefault);
-    SelectScheme(m_cbUniBack, m_nUniBack, g_nUniBackDefault);
+    SelectScheme(m_cbEcgBack, m_nEcgBack, ECG_BACK_DEFAULT);
+    SelectScheme(m_cbUniBack, m_nUniBack, UNI_BACK_DEFAULT);
     OnCtlColor();
     return true;
 }
@@ -127,30 +127,30 @@ bool CColorSetDlg::WriteChanges() {
     int u = m_cbUniBack->currentIndex();
     int sw = 0;
     bool bChanged = false;
-    if (u > g_nBlackScheme) {
-        u = g_nBlackScheme;
-        sw = g_nRulerScale;
+    if (u > BLACK_SCHEME) {
+        u = BLACK_SCHEME;
+        sw = RULER_SCALE;
         bChanged = true;
-        m_profile.WriteProfileInt(g_szUniSection, g_szBackColor, g_nBlackScheme);
-        m_profile.WriteProfileInt(g_szUniSection, g_szScaleWidth, g_nRulerScale);
+        m_profile.WriteProfileInt(UNI_SECTION, BACK_COLOR, BLACK_SCHEME);
+        m_profile.WriteProfileInt(UNI_SECTION, SCALE_WIDTH, RULER_SCALE);
     }
     if (e != m_nEcgBack) {
         bChanged = true;
-        m_profile.WriteProfileInt(g_szEcgSection, g_szBackColor, e);
-        m_profile.WriteProfileInt(g_szEcgSection, g_szScaleWidth, 0);
+        m_profile.WriteProfileInt(ECG_SECTION, BACK_COLOR, e);
+        m_profile.WriteProfileInt(ECG_SECTION, SCALE_WIDTH, 0);
     }
     if (m_crEcgWave != m_crEcgWaveOld) {
         bChanged = true;
-        m_profile.WriteProfileInt(g_szEcgSection, g_szWaveColor, m_crEcgWave);
+        m_profile.WriteProfileInt(ECG_SECTION, WAVE_COLOR, m_crEcgWave);
     }
     if (u != m_nUniBack) {
         bChanged = true;
-        m_profile.WriteProfileInt(g_szUniSection, g_szBackColor, u);
-        m_profile.WriteProfileInt(g_szUniSection, g_szScaleWidth, sw);
+        m_profile.WriteProfileInt(UNI_SECTION, BACK_COLOR, u);
+        m_profile.WriteProfileInt(UNI_SECTION, SCALE_WIDTH, sw);
     }
     if (m_crUniWave != m_crUniWaveOld) {
         bChanged = true;
-        m_profile.WriteProfileInt(g_szUniSection, g_szWaveColor, m_crUniWave);
+        m_profile.WriteProfileInt(UNI_SECTION, WAVE_COLOR, m_crUniWave);
     }
     return bChanged;
 }

@@ -17,11 +17,11 @@
 namespace {
 
 // Dialog units: x in quarters of the average character width, y in eighths of the height.
-constexpr int g_nHorizontalUnitsPerChar = 4;
-constexpr int g_nVerticalUnitsPerChar = 8;
-constexpr const char* g_szAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr int g_nAlphabetLength = 52;
-constexpr int g_nIconPixels = 32;
+constexpr int HORIZONTAL_UNITS_PER_CHAR = 4;
+constexpr int VERTICAL_UNITS_PER_CHAR = 8;
+constexpr const char* ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int ALPHABET_LENGTH = 52;
+constexpr int ICON_PIXELS = 32;
 
 // Installed stand-ins for the template faces; simplified Chinese texts want a Chinese face
 // first, the Japanese gothic covering what it lacks.
@@ -37,7 +37,7 @@ QStringList FontFamilies(const std::string& strFace) {
     return {QString::fromStdString(strFace)};
 }
 
-QWidget* CreateEdit(const DialogControl& control, QWidget* pParent) {
+QWidget* CreateEdit(const SDialogControl& control, QWidget* pParent) {
     if (control.nStyle & CTL_MULTILINE) {
         auto* pEdit = new QPlainTextEdit(pParent);
         pEdit->setReadOnly(control.nStyle & CTL_READ_ONLY);
@@ -53,7 +53,7 @@ QWidget* CreateEdit(const DialogControl& control, QWidget* pParent) {
     return pEdit;
 }
 
-QWidget* CreateLabel(const DialogControl& control, QWidget* pParent) {
+QWidget* CreateLabel(const SDialogControl& control, QWidget* pParent) {
     auto* pLabel = new QLabel(QString::fromStdString(control.strText), pParent);
     Qt::Alignment alignment = Qt::AlignTop;
     alignment |= (control.nStyle & CTL_ALIGN_RIGHT)    ? Qt::AlignRight
@@ -65,20 +65,20 @@ QWidget* CreateLabel(const DialogControl& control, QWidget* pParent) {
 
 QWidget* CreateIcon(QWidget* pParent) {
     auto* pLabel = new QLabel(pParent);
-    pLabel->setPixmap(QApplication::windowIcon().pixmap(g_nIconPixels, g_nIconPixels));
+    pLabel->setPixmap(QApplication::windowIcon().pixmap(ICON_PIXELS, ICON_PIXELS));
     return pLabel;
 }
 
 } // namespace
 
 CTemplateDialog::CTemplateDialog(int nTemplateId, QWidget* pParent) : QDialog(pParent) {
-    const DialogTemplate* pTemplate = CResources::LoadDialog(nTemplateId);
+    const SDialogTemplate* pTemplate = CResources::LoadDialog(nTemplateId);
     if (pTemplate == nullptr) {
         return;
     }
     setFont(DialogFont(*pTemplate));
     setWindowTitle(QString::fromStdString(pTemplate->strCaption));
-    for (const DialogControl& control : pTemplate->controls) {
+    for (const SDialogControl& control : pTemplate->controls) {
         CreateControl(control);
     }
     // Group boxes are drawn behind the controls they frame.
@@ -93,7 +93,7 @@ int CTemplateDialog::DoModal() {
     return exec();
 }
 
-QFont CTemplateDialog::DialogFont(const DialogTemplate& dialog) {
+QFont CTemplateDialog::DialogFont(const SDialogTemplate& dialog) {
     QFont font;
     font.setFamilies(FontFamilies(dialog.strFontFace));
     font.setPointSize(dialog.nFontPoints);
@@ -104,14 +104,14 @@ QRect CTemplateDialog::DialogUnitsToPixels(const QFont& font, int x, int y, int 
     const QFontMetrics metrics(font);
     // The average width of the 52 letters, rounded to the nearest pixel: one measure for any font.
     const int nBaseX =
-        (metrics.horizontalAdvance(QString::fromLatin1(g_szAlphabet)) / (g_nAlphabetLength / 2) + 1) / 2;
+        (metrics.horizontalAdvance(QString::fromLatin1(ALPHABET)) / (ALPHABET_LENGTH / 2) + 1) / 2;
     const int nBaseY = metrics.height();
-    auto scaleX = [nBaseX](int n) { return n * nBaseX / g_nHorizontalUnitsPerChar; };
-    auto scaleY = [nBaseY](int n) { return n * nBaseY / g_nVerticalUnitsPerChar; };
+    auto scaleX = [nBaseX](int n) { return n * nBaseX / HORIZONTAL_UNITS_PER_CHAR; };
+    auto scaleY = [nBaseY](int n) { return n * nBaseY / VERTICAL_UNITS_PER_CHAR; };
     return QRect(scaleX(x), scaleY(y), scaleX(cx), scaleY(cy));
 }
 
-void CTemplateDialog::CreateControl(const DialogControl& control) {
+void CTemplateDialog::CreateControl(const SDialogControl& control) {
     QWidget* pWidget = CreateWidget(control);
     QRect rcControl = DialogUnitsToPixels(font(), control.x, control.y, control.cx, control.cy);
     // A combo box's template height includes its dropped-down list; closed, it is one line high.
@@ -125,7 +125,7 @@ void CTemplateDialog::CreateControl(const DialogControl& control) {
     }
 }
 
-QWidget* CTemplateDialog::CreateWidget(const DialogControl& control) {
+QWidget* CTemplateDialog::CreateWidget(const SDialogControl& control) {
     switch (control.eClass) {
     case EControlClass::PushButton: {
         auto* pButton = new QPushButton(QString::fromStdString(control.strText), this);

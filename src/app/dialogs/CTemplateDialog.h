@@ -30,7 +30,7 @@ public:
     void SetWindowText(const std::string& strText);
 
     // The dialog font of a template: its face mapped to an installed font of the same kind.
-    static QFont DialogFont(const DialogTemplate& dialog);
+    static QFont DialogFont(const SDialogTemplate& dialog);
     // Dialog units to pixels for a font: a horizontal unit is a quarter of its average character
     // width, a vertical unit an eighth of its height, so layouts scale with the font.
     static QRect DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy);
@@ -42,8 +42,8 @@ protected:
     virtual void OnCancel() { reject(); }
 
 private:
-    void CreateControl(const DialogControl& control);
-    QWidget* CreateWidget(const DialogControl& control);
+    void CreateControl(const SDialogControl& control);
+    QWidget* CreateWidget(const SDialogControl& control);
 
     std::map<int, QWidget*> m_controls;
 };

@@ -17,14 +17,14 @@
 
 namespace {
 
-struct InfoField {
+struct SInfoField {
     int nControl;
     std::string CWaveInfoDlg::*pMember;
     int nMaxChars;
 };
 
 // The controls with their read-back limits: the version, then the manufacturer fields in order.
-const std::array<InfoField, 7> g_aFields = {{
+const std::array<SInfoField, 7> FIELDS = {{
     {IDC_INFO_VERSION, &CWaveInfoDlg::m_strVersion, 6},
     {IDC_INFO_MAKER, &CWaveInfoDlg::m_strMaker, 64},
     {IDC_INFO_MODEL, &CWaveInfoDlg::m_strModel, 64},
@@ -33,7 +33,7 @@ const std::array<InfoField, 7> g_aFields = {{
     {IDC_INFO_FILTER, &CWaveInfoDlg::m_strFilter, 32},
     {IDC_INFO_COMMENT, &CWaveInfoDlg::m_strComment, 256},
 }};
-const std::span<const InfoField> g_aManufacturerFields = std::span(g_aFields).subspan(1);
+const std::span<const SInfoField> MANUFACTURER_FIELDS = std::span(FIELDS).subspan(1);
 
 std::string FormatVersion(const int8_t (&abyVersion)[3]) {
     return std::to_string(abyVersion[0]) + "." + std::to_string(abyVersion[1]) + "." +
@@ -86,19 +86,19 @@ void CWaveInfoDlg::FillFromAttributes(const MferAttributes& attr) {
     // Decoded before splitting: a '^' byte can be the second half of a Shift-JIS character.
     const std::vector<std::string> astrFields =
         SplitMferManufacturer(MferTextToUtf8(MferFieldText(attr.m_szManufacturer)));
-    for (size_t nField = 0; nField < g_aManufacturerFields.size(); ++nField)
-        this->*g_aManufacturerFields[nField].pMember =
+    for (size_t nField = 0; nField < MANUFACTURER_FIELDS.size(); ++nField)
+        this->*MANUFACTURER_FIELDS[nField].pMember =
             nField < astrFields.size() ? astrFields[nField] : std::string();
 }
 
 void CWaveInfoDlg::DoDataExchangeLoad() {
-    for (const InfoField& field : g_aFields) {
+    for (const SInfoField& field : FIELDS) {
         SetDlgItemText(field.nControl, this->*field.pMember);
     }
 }
 
 int CWaveInfoDlg::DoDataExchangeSave() {
-    for (const InfoField& field : g_aFields) {
+    for (const SInfoField& field : FIELDS) {
         const std::string strText = GetDlgItemText(field.nControl);
         if (QString::fromStdString(strText).size() > field.nMaxChars) {
             return field.nControl;
@@ -114,9 +114,9 @@ void CWaveInfoDlg::OnOK() {
         accept();
         return;
     }
-    const InfoField& field =
-        *std::find_if(g_aFields.begin(), g_aFields.end(),
-                      [nOverlong](const InfoField& f) { return f.nControl == nOverlong; });
+    const SInfoField& field =
+        *std::find_if(FIELDS.begin(), FIELDS.end(),
+                      [nOverlong](const SInfoField& f) { return f.nControl == nOverlong; });
     const std::string strMessage =
         CStringTable::Format(AFX_IDP_PARSE_STRING_SIZE, {std::to_string(field.nMaxChars)});
     QMessageBox::warning(this, QString::fromStdString(CResources::LoadString(AFX_IDS_APP_TITLE)),

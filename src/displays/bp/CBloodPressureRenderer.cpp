@@ -20,66 +20,66 @@
 
 namespace {
 
-constexpr int g_nBpPixelsPerMm = 4;
-constexpr int g_nBlackBackground = 3;
-constexpr COLORREF g_crBlack = RGB(0, 0, 0);
-constexpr COLORREF g_crWhite = RGB(255, 255, 255);
-constexpr COLORREF g_crGrid = RGB(0, 128, 0);
-constexpr COLORREF g_crScale = RGB(208, 208, 0);
+constexpr int BP_PIXELS_PER_MM = 4;
+constexpr int BLACK_BACKGROUND = 3;
+constexpr COLORREF CR_BLACK = RGB(0, 0, 0);
+constexpr COLORREF CR_WHITE = RGB(255, 255, 255);
+constexpr COLORREF CR_GRID = RGB(0, 128, 0);
+constexpr COLORREF CR_SCALE = RGB(208, 208, 0);
 // On paper the page stays white: the grid keeps its green, the scale and labels are dark enough
 // to read, and no solid toner is laid down.
-constexpr COLORREF g_crScaleOnPaper = RGB(112, 112, 0);
-constexpr COLORREF g_crLabelOnPaper = RGB(0, 0, 0);
+constexpr COLORREF CR_SCALE_ON_PAPER = RGB(112, 112, 0);
+constexpr COLORREF CR_LABEL_ON_PAPER = RGB(0, 0, 0);
 
-constexpr int g_nRowSpacingMm = 20;
-constexpr int g_nGridStepMm = 5;
-constexpr int g_nRowsPerGridStep = g_nRowSpacingMm / g_nGridStepMm; // horizontal lines per row
-constexpr int g_nTickedVerticalLines = 2;                           // every second line: every 10 mm
+constexpr int ROW_SPACING_MM = 20;
+constexpr int GRID_STEP_MM = 5;
+constexpr int ROWS_PER_GRID_STEP = ROW_SPACING_MM / GRID_STEP_MM; // horizontal lines per row
+constexpr int TICKED_VERTICAL_LINES = 2;                           // every second line: every 10 mm
 // A tick covers 2 pixels either side of its line; on the grid's edges only the side inside it.
-constexpr int g_nTickReach = 2;
-constexpr int g_nGridRightMarginMm = 5;
-constexpr int64_t g_nMillisecondsPerColumn = 40; // 1 mm at 25 mm/s
-constexpr int64_t g_nPartialColumnExtra = 5;
+constexpr int TICK_REACH = 2;
+constexpr int GRID_RIGHT_MARGIN_MM = 5;
+constexpr int64_t MILLISECONDS_PER_COLUMN = 40; // 1 mm at 25 mm/s
+constexpr int64_t PARTIAL_COLUMN_EXTRA = 5;
 // Keeps grid coordinates inside int for absurd durations; a day is about 2.2 million columns.
-constexpr int64_t g_nMaxGridPixels = INT_MAX / 2;
+constexpr int64_t MAX_GRID_PIXELS = INT_MAX / 2;
 
-constexpr int g_nLabelHeightMm = 4;
-constexpr int g_nLabelIndentMm = 5;
-constexpr int g_nLabelRiseMm = 15;
-constexpr int g_nScaleTextIndent = 10;
-constexpr int g_nScaleTextRise = 20;
-constexpr float g_fScale100MmHg = 0.2f;
-constexpr float g_fScale200MmHg = 0.4f;
-constexpr double g_dPixelsPerMicrosecondPerMm = 0.025 * 0.001; // 25 mm/s
+constexpr int LABEL_HEIGHT_MM = 4;
+constexpr int LABEL_INDENT_MM = 5;
+constexpr int LABEL_RISE_MM = 15;
+constexpr int SCALE_TEXT_INDENT = 10;
+constexpr int SCALE_TEXT_RISE = 20;
+constexpr float SCALE_100_MM_HG = 0.2f;
+constexpr float SCALE_200_MM_HG = 0.4f;
+constexpr double PIXELS_PER_MICROSECOND_PER_MM = 0.025 * 0.001; // 25 mm/s
 
-constexpr uint16_t g_wLeadII = 2;
-constexpr uint16_t g_wLeadV1 = 3;
-constexpr uint16_t g_wLeadV5 = 7;
-constexpr uint16_t g_wLastEcgLead = 127;
-constexpr uint16_t g_wArterialPressure = 143;
-constexpr uint16_t g_wElectrophysiology = 262;
-constexpr int g_nPressureRow = 8;
+constexpr uint16_t LEAD_II = 2;
+constexpr uint16_t LEAD_V1 = 3;
+constexpr uint16_t LEAD_V5 = 7;
+constexpr uint16_t LAST_ECG_LEAD = 127;
+constexpr uint16_t ARTERIAL_PRESSURE = 143;
+constexpr uint16_t ELECTROPHYSIOLOGY = 262;
+constexpr int PRESSURE_ROW = 8;
 
 // 10 mm per millivolt at x1 for ECG leads and unknown channels; the pressure's factor makes 100 mmHg
 // the sample value 800 on its scale. Single precision, as the scale lines use.
-constexpr float g_fEcgScale = 0.000005f;
-constexpr float g_fPressureFullScale = 0.00005f;
-constexpr float g_fPressureScale = 0.00025f;
+constexpr float ECG_SCALE = 0.000005f;
+constexpr float PRESSURE_FULL_SCALE = 0.00005f;
+constexpr float PRESSURE_SCALE = 0.00025f;
 // A channel of unknown kind stays inside its 20 mm row.
-constexpr int16_t g_nOtherChannelLimit = 40;
+constexpr int16_t OTHER_CHANNEL_LIMIT = 40;
 
 // Pen 0 is the full colour; the ramp fades toward the black page.
-constexpr int g_anColourLevels[SMOOTH_PEN_COUNT] = {255, 248, 240, 232, 224, 216, 208, 192,
+constexpr int COLOUR_LEVELS[SMOOTH_PEN_COUNT] = {255, 248, 240, 232, 224, 216, 208, 192,
                                                     160, 128, 96,  80,  64,  48,  32,  16};
-constexpr int g_nGreyTop = 255;
-constexpr int g_nGreyStep = 16;
+constexpr int GREY_TOP = 255;
+constexpr int GREY_STEP = 16;
 
 enum class ERamp { Grey, Red, Green, Cyan, Yellow };
 
 SmoothRamp MakeRamp(ERamp eRamp) {
     SmoothRamp acrRamp{};
     for (int k = 0; k < SMOOTH_PEN_COUNT; ++k) {
-        const int I = g_anColourLevels[k];
+        const int I = COLOUR_LEVELS[k];
         switch (eRamp) {
         case ERamp::Red:
             acrRamp[k] = RGB(I, 0, 0);
@@ -94,7 +94,7 @@ SmoothRamp MakeRamp(ERamp eRamp) {
             acrRamp[k] = RGB(I, I, 0);
             break;
         case ERamp::Grey: {
-            const int G = k == 0 ? g_nGreyTop : g_nGreyTop + 1 - g_nGreyStep * k;
+            const int G = k == 0 ? GREY_TOP : GREY_TOP + 1 - GREY_STEP * k;
             acrRamp[k] = RGB(G, G, G);
             break;
         }
@@ -129,11 +129,11 @@ SmoothRamp SolidRamp(COLORREF cr) {
 ERamp RampOf(uint16_t wLead) {
     if (wLead == 0)
         return ERamp::Grey;
-    if (wLead <= g_wLastEcgLead)
+    if (wLead <= LAST_ECG_LEAD)
         return ERamp::Green;
-    if (wLead == g_wArterialPressure)
+    if (wLead == ARTERIAL_PRESSURE)
         return ERamp::Red;
-    if (wLead == g_wElectrophysiology)
+    if (wLead == ELECTROPHYSIOLOGY)
         return ERamp::Yellow;
     return ERamp::Cyan;
 }
@@ -149,13 +149,13 @@ LOGFONT TextFont(int nHeight, const char* pszFace) {
 // Pixel offset of one sample for the channel's kind.
 int16_t TraceOffset(uint16_t wLead, int bPressureScale, double dGain, int16_t nSample) {
     const double dValue = dGain * nSample;
-    if (wLead >= 1 && wLead <= g_wLastEcgLead)
-        return TruncToInt16(dValue * static_cast<double>(g_fEcgScale));
-    if (wLead == g_wArterialPressure)
+    if (wLead >= 1 && wLead <= LAST_ECG_LEAD)
+        return TruncToInt16(dValue * static_cast<double>(ECG_SCALE));
+    if (wLead == ARTERIAL_PRESSURE)
         return TruncToInt16(
-            dValue * static_cast<double>(bPressureScale != 0 ? g_fPressureScale : g_fPressureFullScale));
-    return std::clamp(TruncToInt16(dValue * static_cast<double>(g_fEcgScale)),
-                      static_cast<int16_t>(-g_nOtherChannelLimit), g_nOtherChannelLimit);
+            dValue * static_cast<double>(bPressureScale != 0 ? PRESSURE_SCALE : PRESSURE_FULL_SCALE));
+    return std::clamp(TruncToInt16(dValue * static_cast<double>(ECG_SCALE)),
+                      static_cast<int16_t>(-OTHER_CHANNEL_LIMIT), OTHER_CHANNEL_LIMIT);
 }
 
 int ClampToInt(int64_t nValue) {
@@ -168,11 +168,11 @@ void CBloodPressureRenderer::Setup(IDisplayHost* pView, int, const MferAttribute
     m_pView = pView;
     m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
     m_pFrameAttr = pFrameAttr;
-    m_nBackColor = g_nBlackBackground;
-    m_crWave = g_crWhite;
+    m_nBackColor = BLACK_BACKGROUND;
+    m_crWave = CR_WHITE;
     // A monitor strip keeps its own scale whatever the zoom or the printer, and its size on a
     // high-density screen.
-    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(g_nBpPixelsPerMm) : g_nBpPixelsPerMm;
+    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(BP_PIXELS_PER_MM) : BP_PIXELS_PER_MM;
     m_nFrameIndex = static_cast<int16_t>(pView != nullptr ? pView->GetFrame() : 0);
 }
 
@@ -189,8 +189,8 @@ SPaperScale CBloodPressureRenderer::GetPaperScale() const {
         return m_ecgDisplay.GetPaperScale();
     constexpr double dNanovoltsPerMv = 1e6;
     const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
-    return {.dMmPerSecond = 1000.0 / g_nMillisecondsPerColumn,
-            .dGain = dNanovoltsPerMv * static_cast<double>(g_fEcgScale) * nSensitivity};
+    return {.dMmPerSecond = 1000.0 / MILLISECONDS_PER_COLUMN,
+            .dGain = dNanovoltsPerMv * static_cast<double>(ECG_SCALE) * nSensitivity};
 }
 
 void CBloodPressureRenderer::Draw(CDC* pDC) {
@@ -225,21 +225,21 @@ void CBloodPressureRenderer::Draw(CDC* pDC) {
 void CBloodPressureRenderer::DrawPressureLayout(CDC* pDC) {
     for (int c = 0; c < ChannelCount(); ++c) {
         const uint16_t wLead = LeadCodeOf(c);
-        if (wLead == g_wLeadII || wLead == g_wLeadV1 || wLead == g_wLeadV5 || wLead == g_wArterialPressure)
+        if (wLead == LEAD_II || wLead == LEAD_V1 || wLead == LEAD_V5 || wLead == ARTERIAL_PRESSURE)
             ++m_nShownChannels;
         switch (wLead) {
-        case g_wLeadII:
+        case LEAD_II:
             DrawTrace(pDC, c, 0, 0);
             break;
-        case g_wLeadV1:
+        case LEAD_V1:
             DrawTrace(pDC, c, 1, 0);
             break;
-        case g_wLeadV5:
+        case LEAD_V5:
             DrawTrace(pDC, c, 2, 0);
             break;
-        case g_wArterialPressure:
-            DrawScale(pDC, c, g_nPressureRow);
-            DrawTrace(pDC, c, g_nPressureRow, 1);
+        case ARTERIAL_PRESSURE:
+            DrawScale(pDC, c, PRESSURE_ROW);
+            DrawTrace(pDC, c, PRESSURE_ROW, 1);
             break;
         default:
             break;
@@ -251,11 +251,11 @@ void CBloodPressureRenderer::DrawElectrophysiologyLayout(CDC* pDC) {
     int nNextRow = 1;
     for (int c = 0; c < ChannelCount(); ++c) {
         const uint16_t wLead = LeadCodeOf(c);
-        if (wLead == g_wLeadII || wLead == g_wElectrophysiology)
+        if (wLead == LEAD_II || wLead == ELECTROPHYSIOLOGY)
             ++m_nShownChannels;
-        if (wLead == g_wLeadII)
+        if (wLead == LEAD_II)
             DrawTrace(pDC, c, 0, 0);
-        else if (wLead == g_wElectrophysiology)
+        else if (wLead == ELECTROPHYSIOLOGY)
             DrawTrace(pDC, c, nNextRow++, 0);
     }
 }
@@ -269,8 +269,8 @@ int CBloodPressureRenderer::RowCount() const {
     // down to it, so that it can be scrolled to on a small screen.
     if (m_pSettings->m_nLayout == LAYOUT_PRESSURE)
         for (int c = 0; c < ChannelCount(); ++c)
-            if (LeadCodeOf(c) == g_wArterialPressure)
-                return std::max(ChannelCount(), g_nPressureRow + 1);
+            if (LeadCodeOf(c) == ARTERIAL_PRESSURE)
+                return std::max(ChannelCount(), PRESSURE_ROW + 1);
     return ChannelCount();
 }
 
@@ -281,31 +281,31 @@ uint16_t CBloodPressureRenderer::LeadCodeOf(int nChannel) const {
 }
 
 int CBloodPressureRenderer::Baseline(int nRow) const {
-    return m_ptOrigin.y + g_nRowSpacingMm * m_nPixelsPerMm * (nRow + 1);
+    return m_ptOrigin.y + ROW_SPACING_MM * m_nPixelsPerMm * (nRow + 1);
 }
 
 int64_t CBloodPressureRenderer::GridColumns() const {
     const int64_t nMilliseconds = DurationMs(*m_pFrameAttr);
-    const int64_t nColumns = nMilliseconds / g_nMillisecondsPerColumn +
-                             (nMilliseconds % g_nMillisecondsPerColumn != 0 ? g_nPartialColumnExtra : 0);
-    return std::min(nColumns, g_nMaxGridPixels / m_nPixelsPerMm);
+    const int64_t nColumns = nMilliseconds / MILLISECONDS_PER_COLUMN +
+                             (nMilliseconds % MILLISECONDS_PER_COLUMN != 0 ? PARTIAL_COLUMN_EXTRA : 0);
+    return std::min(nColumns, MAX_GRID_PIXELS / m_nPixelsPerMm);
 }
 
 // ---- Grid ------------------------------------------------------------------------------------
 
 void CBloodPressureRenderer::DrawBackground(CDC* pDC) {
     const int nWidthMm = static_cast<int>(GridColumns());
-    const int nHeightMm = (RowCount() + 1) * g_nRowSpacingMm;
+    const int nHeightMm = (RowCount() + 1) * ROW_SPACING_MM;
     const int nExtentWidth =
-        ClampToInt((static_cast<int64_t>(nWidthMm) + g_nGridRightMarginMm) * m_nPixelsPerMm + m_ptOrigin.x);
+        ClampToInt((static_cast<int64_t>(nWidthMm) + GRID_RIGHT_MARGIN_MM) * m_nPixelsPerMm + m_ptOrigin.x);
     const int nExtentHeight = m_nPixelsPerMm * nHeightMm + 2 * m_ptOrigin.y;
     CRect rcPage = m_pView->GetWindow()->GetClientRect();
     rcPage.right = std::max(rcPage.right, nExtentWidth);
     rcPage.bottom = std::max(rcPage.bottom, nExtentHeight);
     // Only the part the context shows is filled: a day-long page is millions of pixels wide.
     CRect rcVisible;
-    if (!m_bOnPaper && m_nBackColor == g_nBlackBackground && rcVisible.IntersectRect(rcPage, m_rcClip))
-        pDC->FillRect(rcVisible, g_crBlack);
+    if (!m_bOnPaper && m_nBackColor == BLACK_BACKGROUND && rcVisible.IntersectRect(rcPage, m_rcClip))
+        pDC->FillRect(rcVisible, CR_BLACK);
     m_rcExtent = CRect(0, 0, nExtentWidth, nExtentHeight);
 
     // One-pixel lines and ticks, filled as rectangles: the same pixels as the grid pen at a fraction
@@ -316,14 +316,14 @@ void CBloodPressureRenderer::DrawBackground(CDC* pDC) {
 
 void CBloodPressureRenderer::DrawHorizontalGrid(CDC* pDC, int nWidthMm, int nHeightMm) const {
     const int n = m_nPixelsPerMm;
-    const int nTickReach = ScaledPixels(g_nTickReach, n);
+    const int nTickReach = ScaledPixels(TICK_REACH, n);
     const int left = m_ptOrigin.x;
     const int top = m_ptOrigin.y;
-    const int nLast = nHeightMm / g_nGridStepMm;
-    ForEachVisibleStep(top, g_nGridStepMm * n, nLast, m_rcClip.top - nTickReach, m_rcClip.bottom + nTickReach,
+    const int nLast = nHeightMm / GRID_STEP_MM;
+    ForEachVisibleStep(top, GRID_STEP_MM * n, nLast, m_rcClip.top - nTickReach, m_rcClip.bottom + nTickReach,
                        [&](int64_t k, int64_t y) {
-                           FillHorizontalLine(pDC, left, left + n * nWidthMm, y, g_crGrid);
-                           if (k % g_nRowsPerGridStep != 0)
+                           FillHorizontalLine(pDC, left, left + n * nWidthMm, y, CR_GRID);
+                           if (k % ROWS_PER_GRID_STEP != 0)
                                return;
                            // Millimetre ticks hang into the grid from its top edge, stand on its bottom
                            // edge, and cross the row boundaries in between.
@@ -331,26 +331,26 @@ void CBloodPressureRenderer::DrawHorizontalGrid(CDC* pDC, int nWidthMm, int nHei
                            const int64_t yEnd = k == nLast && k != 0 ? y + 1 : y + nTickReach + 1;
                            ForEachVisibleStep(
                                left, n, nWidthMm, m_rcClip.left, m_rcClip.right,
-                               [&](int64_t, int64_t x) { FillVerticalLine(pDC, x, yFirst, yEnd, g_crGrid); });
+                               [&](int64_t, int64_t x) { FillVerticalLine(pDC, x, yFirst, yEnd, CR_GRID); });
                        });
 }
 
 void CBloodPressureRenderer::DrawVerticalGrid(CDC* pDC, int nWidthMm, int nHeightMm) const {
     const int n = m_nPixelsPerMm;
-    const int nTickReach = ScaledPixels(g_nTickReach, n);
+    const int nTickReach = ScaledPixels(TICK_REACH, n);
     const int left = m_ptOrigin.x;
     const int top = m_ptOrigin.y;
-    const int nLast = nWidthMm / g_nGridStepMm;
-    ForEachVisibleStep(left, g_nGridStepMm * n, nLast, m_rcClip.left - nTickReach,
+    const int nLast = nWidthMm / GRID_STEP_MM;
+    ForEachVisibleStep(left, GRID_STEP_MM * n, nLast, m_rcClip.left - nTickReach,
                        m_rcClip.right + nTickReach, [&](int64_t k, int64_t x) {
-                           FillVerticalLine(pDC, x, top, top + n * nHeightMm, g_crGrid);
-                           if (k % g_nTickedVerticalLines != 0)
+                           FillVerticalLine(pDC, x, top, top + n * nHeightMm, CR_GRID);
+                           if (k % TICKED_VERTICAL_LINES != 0)
                                return;
                            const int64_t xFirst = k == 0 ? x + 1 : x - nTickReach;
                            const int64_t xEnd = k == nLast && k != 0 ? x + 1 : x + nTickReach + 1;
                            ForEachVisibleStep(top, n, nHeightMm, m_rcClip.top, m_rcClip.bottom,
                                               [&](int64_t, int64_t y) {
-                                                  FillHorizontalLine(pDC, xFirst, xEnd, y, g_crGrid);
+                                                  FillHorizontalLine(pDC, xFirst, xEnd, y, CR_GRID);
                                               });
                        });
 }
@@ -361,7 +361,7 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
     const MferAttributes* pAttr = m_pView->GetFrameChannel(m_nFrameIndex, nChannel);
     if (pAttr == nullptr)
         return;
-    CFont font(TextFont(g_nLabelHeightMm * m_nPixelsPerMm, "Arial"));
+    CFont font(TextFont(LABEL_HEIGHT_MM * m_nPixelsPerMm, "Arial"));
     const CDCStateSaver saver(*pDC);
     pDC->SelectFont(font);
     pDC->SetTextColor(ScaleColour());
@@ -373,19 +373,19 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
         static_cast<double>(pAttr->m_nResolution) * m_nPixelsPerMm * m_pSettings->m_nSensitivity;
     const int y0 = Baseline(nRow);
     DrawScaleLine(pDC, y0, "0 mmHg");
-    DrawScaleLine(pDC, y0 - TruncToInt16(dGain * static_cast<double>(g_fScale100MmHg)), "100 mmHg");
-    DrawScaleLine(pDC, y0 - TruncToInt16(dGain * static_cast<double>(g_fScale200MmHg)), "200 mmHg");
+    DrawScaleLine(pDC, y0 - TruncToInt16(dGain * static_cast<double>(SCALE_100_MM_HG)), "100 mmHg");
+    DrawScaleLine(pDC, y0 - TruncToInt16(dGain * static_cast<double>(SCALE_200_MM_HG)), "200 mmHg");
 }
 
 COLORREF CBloodPressureRenderer::ScaleColour() const {
-    return m_bOnPaper ? g_crScaleOnPaper : g_crScale;
+    return m_bOnPaper ? CR_SCALE_ON_PAPER : CR_SCALE;
 }
 
 void CBloodPressureRenderer::DrawScaleLine(CDC* pDC, int y, const char* pszText) const {
     const int left = m_ptOrigin.x;
     FillHorizontalLine(pDC, left, left + m_nPixelsPerMm * GridColumns(), y, ScaleColour());
-    pDC->TextOut(left + ScaledPixels(g_nScaleTextIndent, m_nPixelsPerMm),
-                 y - ScaledPixels(g_nScaleTextRise, m_nPixelsPerMm), pszText);
+    pDC->TextOut(left + ScaledPixels(SCALE_TEXT_INDENT, m_nPixelsPerMm),
+                 y - ScaledPixels(SCALE_TEXT_RISE, m_nPixelsPerMm), pszText);
 }
 
 // ---- Traces ----------------------------------------------------------------------------------
@@ -398,18 +398,18 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
     if (pAttr == nullptr || pSamples == nullptr || pAttr->m_nSamplingInterval <= 0)
         return;
 
-    const COLORREF crLabel = m_bOnPaper ? g_crLabelOnPaper : m_crWave;
+    const COLORREF crLabel = m_bOnPaper ? CR_LABEL_ON_PAPER : m_crWave;
     const CDCStateSaver saver(*pDC);
     pDC->SetTextColor(crLabel);
     pDC->SelectPen(CPen(1, crLabel));
-    pDC->SelectFont(CFont(TextFont(g_nLabelHeightMm * m_nPixelsPerMm, "Times New Roman")));
+    pDC->SelectFont(CFont(TextFont(LABEL_HEIGHT_MM * m_nPixelsPerMm, "Times New Roman")));
     const int y0 = Baseline(nRow);
     DrawTraceLabel(pDC, nChannel, y0);
 
     const uint16_t wLead = pAttr->m_wLeadCode;
     const double dGain =
         static_cast<double>(pAttr->m_nResolution) * m_nPixelsPerMm * m_pSettings->m_nSensitivity;
-    const double dx = m_nPixelsPerMm * g_dPixelsPerMicrosecondPerMm * pAttr->m_nSamplingInterval;
+    const double dx = m_nPixelsPerMm * PIXELS_PER_MICROSECOND_PER_MM * pAttr->m_nSamplingInterval;
     m_smooth.CreateSmoothPens(m_bOnPaper ? SolidRamp(PaperColourOf(RampOf(wLead))) : MakeRamp(RampOf(wLead)));
 
     // Each channel keeps its own time base: only the samples under the visible columns are read.
@@ -443,6 +443,6 @@ void CBloodPressureRenderer::DrawTraceLabel(CDC* pDC, int nChannel, int y0) cons
     // White on the black page: an opaque text box would hide the label.
     const CDCStateSaver saver(*pDC);
     pDC->SetBkMode(TRANSPARENT);
-    pDC->TextOut(m_ptOrigin.x + g_nLabelIndentMm * m_nPixelsPerMm, y0 - g_nLabelRiseMm * m_nPixelsPerMm,
+    pDC->TextOut(m_ptOrigin.x + LABEL_INDENT_MM * m_nPixelsPerMm, y0 - LABEL_RISE_MM * m_nPixelsPerMm,
                  m_pView->GetChannelLabel(nChannel));
 }

@@ -24,13 +24,13 @@ constexpr int PULSE_FALL_MM = 3;
 constexpr int PULSE_END_MM = 4;
 constexpr int PULSE_LEVEL_WIDTH = 3;
 
-struct GridScheme {
+struct SGridScheme {
     COLORREF crFine;
     COLORREF crCoarse;
     COLORREF crBorder;
 };
 
-constexpr GridScheme g_aGridSchemes[] = {
+constexpr SGridScheme GRID_SCHEMES[] = {
     {RGB(255, 220, 128), RGB(255, 192, 96), RGB(0, 0, 0)},  // orange
     {RGB(164, 255, 164), RGB(64, 220, 64), RGB(0, 0, 0)},   // green
     {RGB(192, 192, 192), RGB(128, 128, 128), RGB(0, 0, 0)}, // grey
@@ -43,9 +43,9 @@ constexpr double PAPER_FINE_LINE_MM = 0.08;
 constexpr double PAPER_COARSE_LINE_MM = 0.25;
 
 // An unknown stored scheme shows the default orange paper.
-const GridScheme& SchemeOf(int32_t nBackColor) {
-    const bool bKnown = nBackColor >= 0 && nBackColor < static_cast<int32_t>(std::size(g_aGridSchemes));
-    return g_aGridSchemes[bKnown ? static_cast<size_t>(nBackColor) : 0];
+const SGridScheme& SchemeOf(int32_t nBackColor) {
+    const bool bKnown = nBackColor >= 0 && nBackColor < static_cast<int32_t>(std::size(GRID_SCHEMES));
+    return GRID_SCHEMES[bKnown ? static_cast<size_t>(nBackColor) : 0];
 }
 
 int Saturate(int64_t nValue) {
@@ -246,7 +246,7 @@ void CEcg12Renderer::VertLine(CDC* pDC, int x, int yFrom, int yTo, COLORREF cr) 
 void CEcg12Renderer::DrawGrid(CDC* pDC, int x, int nWidthMm, int y, int nHeightMm) {
     nWidthMm = std::max(nWidthMm, 0);
     nHeightMm = std::max(nHeightMm, 0);
-    const GridScheme& scheme = SchemeOf(m_nBackColor);
+    const SGridScheme& scheme = SchemeOf(m_nBackColor);
     const int xRight = Saturate(static_cast<int64_t>(x) + Mm(nWidthMm));
     const int yBottom = y + Mm(nHeightMm);
     const int64_t p = m_nPixelsPerMm;
@@ -279,7 +279,7 @@ void CEcg12Renderer::DrawGridBorder(CDC* pDC, int x, int xRight, int y, int yBot
 }
 
 void CEcg12Renderer::DrawColumnGrid(CDC* pDC, int x, int nWidthMm, int y, int nHeightMm) {
-    const GridScheme& scheme = SchemeOf(m_nBackColor);
+    const SGridScheme& scheme = SchemeOf(m_nBackColor);
     const int xRight = x + Mm(nWidthMm);
     const int yBottom = y + Mm(nHeightMm);
     for (int b = 0; b < nHeightMm / ROW_PITCH_MM; ++b) {

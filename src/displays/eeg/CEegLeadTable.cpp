@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int g_nTableRows = g_nEegLeadBlocks * g_nEegLeadRowsPerBlock;
-constexpr int g_nLeadTableFields = 3;
-constexpr const char* g_pszLeadTableDelimiters = ",\t\n\r\"";
+constexpr int TABLE_ROWS = EEG_LEAD_BLOCKS * EEG_LEAD_ROWS_PER_BLOCK;
+constexpr int LEAD_TABLE_FIELDS = 3;
+constexpr const char* LEAD_TABLE_DELIMITERS = ",\t\n\r\"";
 
 // FP1, FP2, F3, F4, C3, C4, P3, P4, O1, O2, F7, F8, T3, T4, T5, T6, each against the
 // ear electrode of its side.
-constexpr EegLeadRow g_aanBuiltInMontage[] = {
+constexpr EegLeadRow BUILT_IN_MONTAGE[] = {
     {12, 74}, {13, 75}, {28, 74}, {29, 75}, {32, 74}, {33, 75}, {36, 74}, {37, 75},
     {24, 74}, {25, 75}, {52, 74}, {53, 75}, {56, 74}, {57, 75}, {60, 74}, {61, 75},
 };
@@ -46,21 +46,21 @@ CEegLeadTable::CEegLeadTable(IUserPrompt& prompt, const std::string& strPath)
 }
 
 EegLeadRow CEegLeadTable::GetRow(int nBlock, int nRow) const {
-    const int nIndex = nBlock * g_nEegLeadRowsPerBlock + nRow;
-    if (nBlock < 0 || nRow < 0 || nIndex >= g_nTableRows)
-        return {g_nNoElectrode, g_nNoElectrode};
-    return m_anLeadTable[nIndex / g_nEegLeadRowsPerBlock][nIndex % g_nEegLeadRowsPerBlock];
+    const int nIndex = nBlock * EEG_LEAD_ROWS_PER_BLOCK + nRow;
+    if (nBlock < 0 || nRow < 0 || nIndex >= TABLE_ROWS)
+        return {NO_ELECTRODE, NO_ELECTRODE};
+    return m_anLeadTable[nIndex / EEG_LEAD_ROWS_PER_BLOCK][nIndex % EEG_LEAD_ROWS_PER_BLOCK];
 }
 
 int CEegLeadTable::GetDerivationCount(int nBlock) const {
-    const int nRowsAfterCount = g_nTableRows - nBlock * g_nEegLeadRowsPerBlock - 1;
+    const int nRowsAfterCount = TABLE_ROWS - nBlock * EEG_LEAD_ROWS_PER_BLOCK - 1;
     return std::min(GetRow(nBlock, 0)[0], nRowsAfterCount);
 }
 
 EegLeadBlocks CEegLeadTable::BuiltInTable() {
     EegLeadBlocks anTable{};
-    anTable[0][0] = {static_cast<int>(std::size(g_aanBuiltInMontage)), 0};
-    std::copy(std::begin(g_aanBuiltInMontage), std::end(g_aanBuiltInMontage), anTable[0].begin() + 1);
+    anTable[0][0] = {static_cast<int>(std::size(BUILT_IN_MONTAGE)), 0};
+    std::copy(std::begin(BUILT_IN_MONTAGE), std::end(BUILT_IN_MONTAGE), anTable[0].begin() + 1);
     return anTable;
 }
 
@@ -70,7 +70,7 @@ bool CEegLeadTable::ReadLeadTable(const std::string& strPath, IUserPrompt& promp
         return false;
     std::vector<std::string> astrFields;
     std::string strLine;
-    for (int nBlock = 0; nBlock < g_nEegLeadBlocks; ++nBlock) {
+    for (int nBlock = 0; nBlock < EEG_LEAD_BLOCKS; ++nBlock) {
         const std::string strBlockName = BlockName(nBlock);
         for (EegLeadRow& anRow : anTable[nBlock]) {
             switch (file.ReadLine(strLine)) {
@@ -83,7 +83,7 @@ bool CEegLeadTable::ReadLeadTable(const std::string& strPath, IUserPrompt& promp
             case CTextLineReader::ReadResult::Line:
                 break;
             }
-            if (TokenizeLine(strLine, astrFields, g_pszLeadTableDelimiters) != g_nLeadTableFields) {
+            if (TokenizeLine(strLine, astrFields, LEAD_TABLE_DELIMITERS) != LEAD_TABLE_FIELDS) {
                 ShowEnvFileMessage(prompt, IDS_ENV_FILE_FORMAT_ERROR, strPath);
                 return false;
             }

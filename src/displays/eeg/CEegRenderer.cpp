@@ -18,23 +18,23 @@
 
 namespace {
 
-constexpr int g_nEegPixelsPerMm = 4;
-constexpr int g_nRowSpacingMm = 15;
-constexpr int64_t g_nTracePixelsPerSecond = 125;
-constexpr int64_t g_nMillisecondsPerSecond = 1000;
-constexpr double g_dPaperMmPerSecond = 30.0;
+constexpr int EEG_PIXELS_PER_MM = 4;
+constexpr int ROW_SPACING_MM = 15;
+constexpr int64_t TRACE_PIXELS_PER_SECOND = 125;
+constexpr int64_t MILLISECONDS_PER_SECOND = 1000;
+constexpr double PAPER_MM_PER_SECOND = 30.0;
 // The grid hangs on the visible left edge: a thin line every 0.2 s, a heavy one every second.
-constexpr int g_nGridStep = 25;
-constexpr int g_nHeavyGridStep = 125;
-constexpr int g_nGridLinesPerWidth = 5;
-constexpr COLORREF g_crThinGrid = RGB(255, 255, 192);
-constexpr COLORREF g_crHeavyGrid = RGB(255, 255, 0);
+constexpr int GRID_STEP = 25;
+constexpr int HEAVY_GRID_STEP = 125;
+constexpr int GRID_LINES_PER_WIDTH = 5;
+constexpr COLORREF CR_THIN_GRID = RGB(255, 255, 192);
+constexpr COLORREF CR_HEAVY_GRID = RGB(255, 255, 0);
 
-constexpr uint16_t g_wElectrodeKindMask = 0xC000;
-constexpr uint16_t g_wElectrodeKind = 0x4000;
-constexpr uint16_t g_wElectrodeCodeMask = 0x7F;
-constexpr uint16_t g_wLastEcgLead = 127;
-constexpr uint16_t g_wLead160 = 160;
+constexpr uint16_t ELECTRODE_KIND_MASK = 0xC000;
+constexpr uint16_t ELECTRODE_KIND = 0x4000;
+constexpr uint16_t ELECTRODE_CODE_MASK = 0x7F;
+constexpr uint16_t LAST_ECG_LEAD = 127;
+constexpr uint16_t LEAD160 = 160;
 
 int ClampToInt(int64_t nValue) {
     return static_cast<int>(std::clamp<int64_t>(nValue, INT_MIN, INT_MAX));
@@ -48,14 +48,14 @@ void CEegRenderer::Setup(IDisplayHost* pView, int, const MferAttributes* pFrameA
     m_pFrameAttr = pFrameAttr;
     // The EEG sheet keeps its own scale whatever the zoom or the printer, and its size on a
     // high-density screen.
-    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(g_nEegPixelsPerMm) : g_nEegPixelsPerMm;
+    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(EEG_PIXELS_PER_MM) : EEG_PIXELS_PER_MM;
     m_nMontage = 0;
     m_bSmooth = m_pSettings != nullptr && m_pSettings->m_bSmooth != 0;
     m_crWave = RGB(0, 0, 0);
 }
 
 double CEegRenderer::GetPaperUnitsPerMm() const {
-    return static_cast<double>(g_nTracePixelsPerSecond) / g_dPaperMmPerSecond;
+    return static_cast<double>(TRACE_PIXELS_PER_SECOND) / PAPER_MM_PER_SECOND;
 }
 
 void CEegRenderer::Draw(CDC* pDC) {
@@ -71,7 +71,7 @@ void CEegRenderer::Draw(CDC* pDC) {
     for (int r = 0; r < nDerivations; ++r) {
         const EegLeadRow row = m_leadTable.GetRow(m_nMontage, r + 1);
         const auto channelOf = [this](int nCode) {
-            return nCode >= 0 && nCode < g_nEegElectrodeCodes ? m_anElectrodeChannel[nCode] : -1;
+            return nCode >= 0 && nCode < EEG_ELECTRODE_CODES ? m_anElectrodeChannel[nCode] : -1;
         };
         const int nFirst = channelOf(row[0]);
         const int nSecond = channelOf(row[1]);
@@ -100,11 +100,11 @@ void CEegRenderer::FindChannels() {
         if (pAttr == nullptr)
             continue;
         const uint16_t wLead = pAttr->m_wLeadCode;
-        if ((wLead & g_wElectrodeKindMask) == g_wElectrodeKind)
-            m_anElectrodeChannel[wLead & g_wElectrodeCodeMask] = i;
-        else if (wLead >= 1 && wLead <= g_wLastEcgLead)
+        if ((wLead & ELECTRODE_KIND_MASK) == ELECTRODE_KIND)
+            m_anElectrodeChannel[wLead & ELECTRODE_CODE_MASK] = i;
+        else if (wLead >= 1 && wLead <= LAST_ECG_LEAD)
             m_nEcgChannel = i;
-        else if (wLead == g_wLead160)
+        else if (wLead == LEAD160)
             m_nLead160Channel = i;
     }
 }
@@ -127,7 +127,7 @@ bool CEegRenderer::ReadChannel(int nChannel, SRowSource& source) const {
 }
 
 int CEegRenderer::Baseline(int nRow) const {
-    return m_ptOrigin.y + g_nRowSpacingMm * m_nPixelsPerMm * (nRow + 1);
+    return m_ptOrigin.y + ROW_SPACING_MM * m_nPixelsPerMm * (nRow + 1);
 }
 
 // ---- Grid and ruler --------------------------------------------------------------------------
@@ -135,12 +135,12 @@ int CEegRenderer::Baseline(int nRow) const {
 void CEegRenderer::DrawBackground(CDC* pDC, int nDerivations, int nExtraRows) {
     const int64_t nMilliseconds = DurationMs(*m_pFrameAttr);
     // The whole trace, rounded up, plus the margin; the duration fits 64 bits even at 125 px/s.
-    const int64_t nPixelsPerSecond = g_nTracePixelsPerSecond * m_nPixelsPerMm / STANDARD_PIXELS_PER_MM;
+    const int64_t nPixelsPerSecond = TRACE_PIXELS_PER_SECOND * m_nPixelsPerMm / STANDARD_PIXELS_PER_MM;
     const int64_t nTracePixels =
-        (nMilliseconds * nPixelsPerSecond + g_nMillisecondsPerSecond - 1) / g_nMillisecondsPerSecond;
+        (nMilliseconds * nPixelsPerSecond + MILLISECONDS_PER_SECOND - 1) / MILLISECONDS_PER_SECOND;
     const int nRows = nDerivations + nExtraRows + 1;
-    const int nGridHeight = m_nPixelsPerMm * g_nRowSpacingMm * nRows;
-    m_rcExtent = CRect(0, 0, ClampToInt(m_ptOrigin.x + g_nEegTraceMarginMm * m_nPixelsPerMm + nTracePixels),
+    const int nGridHeight = m_nPixelsPerMm * ROW_SPACING_MM * nRows;
+    m_rcExtent = CRect(0, 0, ClampToInt(m_ptOrigin.x + EEG_TRACE_MARGIN_MM * m_nPixelsPerMm + nTracePixels),
                        nGridHeight + 2 * m_ptOrigin.y);
     DrawGrid(pDC, nGridHeight);
     DrawRuler(pDC);
@@ -149,11 +149,11 @@ void CEegRenderer::DrawBackground(CDC* pDC, int nDerivations, int nExtraRows) {
 void CEegRenderer::DrawGrid(CDC* pDC, int nGridHeight) const {
     // The grid spans W / 5 steps of 0.2 s from the visible left edge; lines right of the visible part
     // are never seen. Every fifth line is the heavy one of a whole second, drawn in place of the thin.
-    const int nSteps = m_rcClip.Width() / g_nGridLinesPerWidth;
-    const int nThinPerHeavy = g_nHeavyGridStep / g_nGridStep;
-    ForEachVisibleStep(m_ptOrigin.x + m_rcClip.left, ScaledPixels(g_nGridStep, m_nPixelsPerMm), nSteps,
+    const int nSteps = m_rcClip.Width() / GRID_LINES_PER_WIDTH;
+    const int nThinPerHeavy = HEAVY_GRID_STEP / GRID_STEP;
+    ForEachVisibleStep(m_ptOrigin.x + m_rcClip.left, ScaledPixels(GRID_STEP, m_nPixelsPerMm), nSteps,
                        m_rcClip.left, m_rcClip.right, [&](int64_t k, int64_t x) {
-                           const COLORREF crLine = k % nThinPerHeavy == 0 ? g_crHeavyGrid : g_crThinGrid;
+                           const COLORREF crLine = k % nThinPerHeavy == 0 ? CR_HEAVY_GRID : CR_THIN_GRID;
                            FillVerticalLine(pDC, x, m_ptOrigin.y, m_ptOrigin.y + nGridHeight, crLine);
                        });
 }
@@ -165,14 +165,14 @@ void CEegRenderer::DrawRuler(CDC* pDC) const {
     const int t = m_ptOrigin.y;
     const auto px = [this](int nPixels) { return ScaledPixels(nPixels, m_nPixelsPerMm); };
     pDC->MoveTo(m_ptOrigin.x, t + px(2));
-    const int nSteps = m_rcClip.Width() / g_nGridLinesPerWidth;
+    const int nSteps = m_rcClip.Width() / GRID_LINES_PER_WIDTH;
     for (int k = 0; k <= nSteps; ++k) {
-        const int64_t nX0 = int64_t{m_ptOrigin.x} + m_rcClip.left + int64_t{px(g_nGridStep)} * k;
+        const int64_t nX0 = int64_t{m_ptOrigin.x} + m_rcClip.left + int64_t{px(GRID_STEP)} * k;
         // A sheet as wide as the coordinates reach ends its ruler a tooth before their end.
         if (nX0 >= m_rcClip.right || nX0 > MAX_DEVICE_COORDINATE)
             break;
         const int x0 = static_cast<int>(nX0);
-        if (k % (g_nHeavyGridStep / g_nGridStep) != 0) {
+        if (k % (HEAVY_GRID_STEP / GRID_STEP) != 0) {
             // Two narrow teeth, 3 pixels deep, at the start and the middle of the 0.2 s step.
             const CPoint aTeeth[] = {{x0, t + px(5)},          {x0 + px(1), t + px(5)},
                                      {x0 + px(1), t + px(2)},  {x0 + px(12), t + px(2)},

@@ -17,9 +17,9 @@ class IUserPrompt;
 struct ViewSettings;
 
 // Electrode codes are 7 bits wide.
-inline constexpr int g_nEegElectrodeCodes = 128;
+inline constexpr int EEG_ELECTRODE_CODES = 128;
 // Traces and labels start 5 mm right of the sheet's edge.
-inline constexpr int g_nEegTraceMarginMm = 5;
+inline constexpr int EEG_TRACE_MARGIN_MM = 5;
 
 // The EEG display: a time grid and ruler that stay on the visible part of the sheet, one row per
 // electrode-pair derivation of the montage, then the recording's first ECG lead and its first
@@ -91,7 +91,7 @@ private:
 
     // This draw's channels: the lowest channel carrying each electrode code, the first ECG lead and
     // the first lead-160 channel; -1 where the recording has none.
-    std::array<int, g_nEegElectrodeCodes> m_anElectrodeChannel{};
+    std::array<int, EEG_ELECTRODE_CODES> m_anElectrodeChannel{};
     int m_nEcgChannel = -1;
     int m_nLead160Channel = -1;
 };

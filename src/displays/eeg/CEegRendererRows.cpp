@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr double g_dPixelsPerMicrosecond = 0.000125; // 125 pixels per second
-constexpr int64_t g_nLeadInMicroseconds = 2000000;   // lets the filters settle before the left edge
-constexpr int g_nLabelStep = 1250;                   // one label per 10 seconds
-constexpr double g_dMicrosecondsPerLabel = 10000000.0;
-constexpr int g_nLabelHeightMm = 4;
-constexpr COLORREF g_crLabel = RGB(0, 0, 255);
+constexpr double PIXELS_PER_MICROSECOND = 0.000125; // 125 pixels per second
+constexpr int64_t LEAD_IN_MICROSECONDS = 2000000;   // lets the filters settle before the left edge
+constexpr int LABEL_STEP = 1250;                   // one label per 10 seconds
+constexpr double MICROSECONDS_PER_LABEL = 10000000.0;
+constexpr int LABEL_HEIGHT_MM = 4;
+constexpr COLORREF CR_LABEL = RGB(0, 0, 255);
 // Derivations are clipped at +-1500 units so that one artefact does not cover the rows around it.
-constexpr int16_t g_nDerivationLimit = 1500;
+constexpr int16_t DERIVATION_LIMIT = 1500;
 // 10 uV per millimetre at sensitivity x1 (code 2) with the resolution in nanovolts.
-constexpr double g_dDerivationScale = 0.00005;
+constexpr double DERIVATION_SCALE = 0.00005;
 // 10 mm per millivolt at x1; single precision, so 1 mV lands one pixel short of 40.
-constexpr float g_fSingleChannelScale = 0.000005f;
+constexpr float SINGLE_CHANNEL_SCALE = 0.000005f;
 
 LOGFONT LabelFont(int nHeight) {
     return {.lfHeight = nHeight,
@@ -56,13 +56,13 @@ void CEegRenderer::EndLine(CDC* pDC, int xPrevious, int y) {
         m_smooth.FlushSmoothLine(pDC, m_ptOrigin.x + xPrevious, y);
 }
 
-// A derivation moves g_dDerivationScale pixels per nanovolt, per pixel of a millimetre, at x1.
+// A derivation moves DERIVATION_SCALE pixels per nanovolt, per pixel of a millimetre, at x1.
 SPaperScale CEegRenderer::GetPaperScale() const {
     constexpr double dNanovoltsPerMicrovolt = 1000.0;
     constexpr double dMicrosecondsPerSecond = 1e6;
     const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
-    const double dPixelsPerMicrovolt = dNanovoltsPerMicrovolt * m_nPixelsPerMm * nSensitivity * g_dDerivationScale;
-    return {.dMmPerSecond = g_dPixelsPerMicrosecond * dMicrosecondsPerSecond / GetPaperUnitsPerMm(),
+    const double dPixelsPerMicrovolt = dNanovoltsPerMicrovolt * m_nPixelsPerMm * nSensitivity * DERIVATION_SCALE;
+    return {.dMmPerSecond = PIXELS_PER_MICROSECOND * dMicrosecondsPerSecond / GetPaperUnitsPerMm(),
             .dGain = dPixelsPerMicrovolt > 0.0 ? GetPaperUnitsPerMm() / dPixelsPerMicrovolt : 0.0,
             .bMicrovoltsPerMm = true};
 }
@@ -76,10 +76,10 @@ void CEegRenderer::StartRow(int32_t nSamplingInterval) {
 CEegRenderer::SRowRange CEegRenderer::VisibleRange(const SRowSource& source) const {
     SRowRange range;
     range.m_dPixelsPerSample =
-        source.m_nSamplingInterval * g_dPixelsPerMicrosecond * m_nPixelsPerMm / STANDARD_PIXELS_PER_MM;
+        source.m_nSamplingInterval * PIXELS_PER_MICROSECOND * m_nPixelsPerMm / STANDARD_PIXELS_PER_MM;
     const double dLeft = m_rcClip.left / range.m_dPixelsPerSample;
     const double dRight = m_rcClip.right / range.m_dPixelsPerSample;
-    const auto nLeadIn = static_cast<double>(g_nLeadInMicroseconds / source.m_nSamplingInterval);
+    const auto nLeadIn = static_cast<double>(LEAD_IN_MICROSECONDS / source.m_nSamplingInterval);
     range.m_nFirst = std::max<int64_t>(0, static_cast<int64_t>(dLeft - nLeadIn));
     range.m_nEnd = std::min(source.m_nSamples, static_cast<int64_t>(std::ceil(std::max(dRight, 0.0))));
     range.m_nFirstX = static_cast<int>(static_cast<double>(range.m_nFirst) * range.m_dPixelsPerSample);
@@ -101,10 +101,10 @@ void CEegRenderer::DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSe
         return;
 
     const CDCStateSaver saver(*pDC);
-    pDC->SetTextColor(g_crLabel);
+    pDC->SetTextColor(CR_LABEL);
     pDC->SelectPen(CPen(1, m_crWave));
     StartRow(source.m_nSamplingInterval);
-    pDC->SelectFont(CFont(LabelFont(g_nLabelHeightMm * m_nPixelsPerMm)));
+    pDC->SelectFont(CFont(LabelFont(LABEL_HEIGHT_MM * m_nPixelsPerMm)));
 
     const int y0 = Baseline(nRow);
     const EegLeadRow codes = m_leadTable.GetRow(m_nMontage, nRow + 1);
@@ -127,10 +127,10 @@ void CEegRenderer::DrawDerivation(CDC* pDC, int nRow, int nFirstChannel, int nSe
             const int16_t u = TruncToInt16(m_hpf.Step(v));
             const int16_t w = TruncToInt16(m_lpf.Step(u));
             const int16_t nClipped =
-                std::abs(w) >= g_nDerivationLimit
-                    ? static_cast<int16_t>(w > 0 ? g_nDerivationLimit : -g_nDerivationLimit)
+                std::abs(w) >= DERIVATION_LIMIT
+                    ? static_cast<int16_t>(w > 0 ? DERIVATION_LIMIT : -DERIVATION_LIMIT)
                     : w;
-            return TruncToInt16(nClipped * dGain * g_dDerivationScale);
+            return TruncToInt16(nClipped * dGain * DERIVATION_SCALE);
         },
         [&](const SPixelColumn& column) {
             DrawDerivationColumn(pDC, y0, xPrevious, nPreviousMiddle, column);
@@ -153,10 +153,10 @@ void CEegRenderer::DrawRowLabels(CDC* pDC, int y0, const std::string& strLabel,
         return;
     // One label per started 10 seconds; only those that reach into the visible part are written.
     const double dLabels =
-        static_cast<double>(source.m_nSamples) * source.m_nSamplingInterval / g_dMicrosecondsPerLabel;
-    const int x0 = m_ptOrigin.x + g_nEegTraceMarginMm * m_nPixelsPerMm;
+        static_cast<double>(source.m_nSamples) * source.m_nSamplingInterval / MICROSECONDS_PER_LABEL;
+    const int x0 = m_ptOrigin.x + EEG_TRACE_MARGIN_MM * m_nPixelsPerMm;
     const int nWidth = pDC->GetTextExtent(strLabel).cx;
-    const int64_t nLabelStep = ScaledPixels(g_nLabelStep, m_nPixelsPerMm);
+    const int64_t nLabelStep = ScaledPixels(LABEL_STEP, m_nPixelsPerMm);
     const int64_t nFirst =
         std::max<int64_t>(0, (static_cast<int64_t>(m_rcClip.left) - x0 - nWidth) / nLabelStep);
     for (int64_t k = nFirst; static_cast<double>(k) < dLabels; ++k) {
@@ -200,8 +200,8 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
     {
         // Labelled like the derivations, with the channel's lead name.
         const CDCStateSaver labelSaver(*pDC);
-        pDC->SetTextColor(g_crLabel);
-        pDC->SelectFont(CFont(LabelFont(g_nLabelHeightMm * m_nPixelsPerMm)));
+        pDC->SetTextColor(CR_LABEL);
+        pDC->SelectFont(CFont(LabelFont(LABEL_HEIGHT_MM * m_nPixelsPerMm)));
         DrawRowLabels(pDC, y0, m_pView->GetChannelLabel(nChannel), source);
     }
     pDC->MoveTo(m_ptOrigin.x, y0);
@@ -221,7 +221,7 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
                 m_lpf.SettleAt(source.m_pSamples[i]);
             bResumes = false;
             const int16_t v = TruncToInt16(m_lpf.Step(source.m_pSamples[i]));
-            return TruncToInt16(v * dGain * static_cast<double>(g_fSingleChannelScale));
+            return TruncToInt16(v * dGain * static_cast<double>(SINGLE_CHANNEL_SCALE));
         },
         [&](const SPixelColumn& column) {
             const int x = m_ptOrigin.x + column.m_nX;

@@ -17,9 +17,9 @@ public:
     ReadResult ReadLine(std::string& strLine);
 
 private:
-    struct FileCloser {
+    struct SFileCloser {
         void operator()(std::FILE* pFile) const { std::fclose(pFile); }
     };
 
-    std::unique_ptr<std::FILE, FileCloser> m_pFile;
+    std::unique_ptr<std::FILE, SFileCloser> m_pFile;
 };

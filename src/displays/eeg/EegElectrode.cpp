@@ -3,10 +3,10 @@
 namespace {
 
 // The full-width low line of "A1＿A2", in Shift-JIS and in UTF-8.
-constexpr std::string_view g_strLowLineShiftJis = "\x81\x51";
-constexpr std::string_view g_strLowLineUtf8 = "\xEF\xBC\xBF";
+constexpr std::string_view LOW_LINE_SHIFT_JIS = "\x81\x51";
+constexpr std::string_view LOW_LINE_UTF8 = "\xEF\xBC\xBF";
 // "A1＿A2" with its low line as lead-table files hold it.
-constexpr char g_szA1A2[] = {'A', '1', '\x81', '\x51', 'A', '2', '\0'};
+constexpr char A1_A2[] = {'A', '1', '\x81', '\x51', 'A', '2', '\0'};
 
 char FoldAsciiCase(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
@@ -37,7 +37,7 @@ bool NamesEqual(std::string_view strA, std::string_view strB) {
 // The search ends at the end entry, which stands for no electrode.
 template <typename Match> const EegElectrode* FindEntry(Match match) {
     for (const EegElectrode& electrode : g_aEegElectrodes) {
-        if (electrode.m_wCode == g_wEegElectrodeEnd)
+        if (electrode.m_wCode == EEG_ELECTRODE_END)
             break;
         if (match(electrode))
             return &electrode;
@@ -47,7 +47,7 @@ template <typename Match> const EegElectrode* FindEntry(Match match) {
 
 } // namespace
 
-const std::array<EegElectrode, g_nEegElectrodeCount> g_aEegElectrodes = {
+const std::array<EegElectrode, EEG_ELECTRODE_COUNT> g_aEegElectrodes = {
     {{0, "U"},    {1, "Nz"},    {2, "Fpz"},      {3, "AFz"},   {4, "Fz"},
      {5, "FCz"},  {6, "Cz"},    {7, "CPz"},      {8, "Pz"},    {9, "POz"},
      {10, "Oz"},  {11, "Iz"},   {12, "FP1"},     {13, "FP2"},  {14, "F1"},
@@ -64,14 +64,14 @@ const std::array<EegElectrode, g_nEegElectrodeCount> g_aEegElectrodes = {
      {65, "F10"}, {66, "FT9"},  {67, "FT10"},    {68, "T9"},   {69, "T10"},
      {70, "TP9"}, {71, "TP10"}, {72, "P9"},      {73, "P10"},  {74, "A1"},
      {75, "A2"},  {76, "T1"},   {77, "T2"},      {78, "Pg1"},  {79, "Pg2"},
-     {80, "Sp1"}, {81, "Sp2"},  {100, g_szA1A2}, {127, "EEG"}, {g_wEegElectrodeEnd, ""}}};
+     {80, "Sp1"}, {81, "Sp2"},  {100, A1_A2}, {127, "EEG"}, {EEG_ELECTRODE_END, ""}}};
 
 int ElectrodeCodeFromName(std::string_view strName) {
     // Files written on Linux hold UTF-8; the name matches in either encoding.
     const EegElectrode* pElectrode = FindEntry([strName](const EegElectrode& electrode) {
         return NamesEqual(strName, electrode.m_pszName) || NamesEqual(strName, EegNameToUtf8(electrode.m_pszName));
     });
-    return pElectrode ? pElectrode->m_wCode : g_nNoElectrode;
+    return pElectrode ? pElectrode->m_wCode : NO_ELECTRODE;
 }
 
 const EegElectrode* FindEegElectrode(int nCode) {
@@ -81,11 +81,11 @@ const EegElectrode* FindEegElectrode(int nCode) {
 std::string EegNameToUtf8(std::string_view strName) {
     std::string strUtf8;
     for (;;) {
-        const std::size_t nFound = strName.find(g_strLowLineShiftJis);
+        const std::size_t nFound = strName.find(LOW_LINE_SHIFT_JIS);
         strUtf8.append(strName.substr(0, nFound));
         if (nFound == std::string_view::npos)
             return strUtf8;
-        strUtf8.append(g_strLowLineUtf8);
-        strName.remove_prefix(nFound + g_strLowLineShiftJis.size());
+        strUtf8.append(LOW_LINE_UTF8);
+        strName.remove_prefix(nFound + LOW_LINE_SHIFT_JIS.size());
     }
 }

@@ -12,17 +12,17 @@ struct EegElectrode {
     const char* m_pszName;
 };
 
-inline constexpr std::uint16_t g_wEegElectrodeEnd = 0xFFFF;
-inline constexpr int g_nEegElectrodeCount = 85;
-inline constexpr int g_nNoElectrode = -1;
+inline constexpr std::uint16_t EEG_ELECTRODE_END = 0xFFFF;
+inline constexpr int EEG_ELECTRODE_COUNT = 85;
+inline constexpr int NO_ELECTRODE = -1;
 
 // Codes 0 to 81 are the entry's position; then 100 "A1＿A2", 127 "EEG" and the end entry.
 // Names are kept as lead-table files hold them: "A1＿A2" carries the Shift-JIS bytes of its
 // full-width low line, so a file's bytes compare without conversion.
-extern const std::array<EegElectrode, g_nEegElectrodeCount> g_aEegElectrodes;
+extern const std::array<EegElectrode, EEG_ELECTRODE_COUNT> g_aEegElectrodes;
 
 // Code of the first entry whose name matches, in Shift-JIS or UTF-8, letters A to Z compared
-// without case; g_nNoElectrode when none matches.
+// without case; NO_ELECTRODE when none matches.
 int ElectrodeCodeFromName(std::string_view strName);
 
 // First entry carrying the code, the end entry excluded; nullptr when there is none.

@@ -16,25 +16,25 @@
 
 namespace {
 
-constexpr int g_nOriginXMm = 12;
-constexpr int g_nOriginYMm = 5;
-constexpr int g_nLabelIndentMm = 5;
-constexpr int g_nLabelRaiseMm = 15;
-constexpr int g_nLabelHeightMm = 4;
-constexpr int g_nHeavyEveryMm = 5;
-constexpr double g_dMsPerMicrosecond = 0.001;
-constexpr uint64_t g_nMicrosecondsPerMs = 1000;
+constexpr int ORIGIN_X_MM = 12;
+constexpr int ORIGIN_Y_MM = 5;
+constexpr int LABEL_INDENT_MM = 5;
+constexpr int LABEL_RAISE_MM = 15;
+constexpr int LABEL_HEIGHT_MM = 4;
+constexpr int HEAVY_EVERY_MM = 5;
+constexpr double MS_PER_MICROSECOND = 0.001;
+constexpr uint64_t MICROSECONDS_PER_MS = 1000;
 // Far beyond any device, yet clear of int overflow once offsets are added to it.
-constexpr int64_t g_nMaxCoordinate = int64_t{1} << 30;
+constexpr int64_t MAX_COORDINATE = int64_t{1} << 30;
 // Wider than a smooth line's longest held-back flat run, 16 pixels.
-constexpr int g_nTraceMarginPx = 20;
+constexpr int TRACE_MARGIN_PX = 20;
 // Held in single precision like the other displays' scale factors: 1 mV at 10 mm/mV lands one
 // pixel short of the exact value, as the displays agree.
-constexpr float g_fNanovoltScale = 0.000005f;
-constexpr double g_dMaxHeight = 1e15;
+constexpr float NANOVOLT_SCALE = 0.000005f;
+constexpr double MAX_HEIGHT = 1e15;
 
 LOGFONT LabelFont(int nPixelsPerMm) {
-    return {.lfHeight = g_nLabelHeightMm * nPixelsPerMm,
+    return {.lfHeight = LABEL_HEIGHT_MM * nPixelsPerMm,
             .lfWeight = FW_NORMAL,
             .lfCharSet = ANSI_CHARSET,
             .lfPitchAndFamily = FF_SWISS,
@@ -43,7 +43,7 @@ LOGFONT LabelFont(int nPixelsPerMm) {
 
 // Heights beyond 16 bits wrap, as every display's pixel offsets do.
 int16_t TruncToInt16(double dValue) {
-    return static_cast<int16_t>(static_cast<int64_t>(std::clamp(dValue, -g_dMaxHeight, g_dMaxHeight)));
+    return static_cast<int16_t>(static_cast<int64_t>(std::clamp(dValue, -MAX_HEIGHT, MAX_HEIGHT)));
 }
 
 } // namespace
@@ -61,14 +61,14 @@ SPaperScale CChannelBandRenderer::GetPaperScale() const {
     constexpr double dNanovoltsPerMv = 1e6;
     const int nSensitivity = m_pSettings != nullptr ? m_pSettings->m_nSensitivity : 0;
     return {.dMmPerSecond = m_layout.dMmPerMs * 1000.0,
-            .dGain = dNanovoltsPerMv * static_cast<double>(g_fNanovoltScale) * nSensitivity};
+            .dGain = dNanovoltsPerMv * static_cast<double>(NANOVOLT_SCALE) * nSensitivity};
 }
 
 void CChannelBandRenderer::Draw(CDC* pDC) {
     m_rcExtent = CRect();
     if (m_pView == nullptr || m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)
         return;
-    m_ptOrigin = CPoint(g_nOriginXMm * m_nPixelsPerMm, g_nOriginYMm * m_nPixelsPerMm);
+    m_ptOrigin = CPoint(ORIGIN_X_MM * m_nPixelsPerMm, ORIGIN_Y_MM * m_nPixelsPerMm);
     DrawBackground(pDC);
     m_nShownChannels = GetChannelCount();
     for (int i = 0; i < GetChannelCount(); ++i)
@@ -91,8 +91,8 @@ uint64_t CChannelBandRenderer::GetDurationMs() const {
         return 0;
     const uint64_t nInterval = static_cast<uint64_t>(attr.m_nSamplingInterval);
     if (nSamples > std::numeric_limits<uint64_t>::max() / nInterval)
-        return std::numeric_limits<uint64_t>::max() / g_nMicrosecondsPerMs;
-    return nSamples * nInterval / g_nMicrosecondsPerMs;
+        return std::numeric_limits<uint64_t>::max() / MICROSECONDS_PER_MS;
+    return nSamples * nInterval / MICROSECONDS_PER_MS;
 }
 
 int64_t CChannelBandRenderer::GetPaperColumns(int nExtraIfPartial) const {
@@ -100,20 +100,20 @@ int64_t CChannelBandRenderer::GetPaperColumns(int nExtraIfPartial) const {
     const uint64_t nMsPerMm = static_cast<uint64_t>(m_layout.nMsPerMm);
     const uint64_t nColumns =
         nDuration / nMsPerMm + (nDuration % nMsPerMm != 0 ? static_cast<uint64_t>(nExtraIfPartial) : 0);
-    return static_cast<int64_t>(std::min<uint64_t>(nColumns, g_nMaxCoordinate));
+    return static_cast<int64_t>(std::min<uint64_t>(nColumns, MAX_COORDINATE));
 }
 
 CRect CChannelBandRenderer::ClampedExtent(int64_t nWidth, int64_t nHeight) {
-    return {0, 0, static_cast<int>(std::clamp<int64_t>(nWidth, 0, g_nMaxCoordinate)),
-            static_cast<int>(std::clamp<int64_t>(nHeight, 0, g_nMaxCoordinate))};
+    return {0, 0, static_cast<int>(std::clamp<int64_t>(nWidth, 0, MAX_COORDINATE)),
+            static_cast<int>(std::clamp<int64_t>(nHeight, 0, MAX_COORDINATE))};
 }
 
 int16_t CChannelBandRenderer::CalibratedHeight(int16_t nSample, const MferAttributes& attr) const {
     return TruncToInt16(static_cast<double>(nSample) * attr.m_nResolution * m_nPixelsPerMm *
-                        m_pSettings->m_nSensitivity * static_cast<double>(g_fNanovoltScale));
+                        m_pSettings->m_nSensitivity * static_cast<double>(NANOVOLT_SCALE));
 }
 
-void CChannelBandRenderer::DrawGrid(CDC* pDC, int64_t nColumns, const BandScheme& scheme) const {
+void CChannelBandRenderer::DrawGrid(CDC* pDC, int64_t nColumns, const SBandScheme& scheme) const {
     const int64_t s = m_nPixelsPerMm;
     const int64_t ox = m_ptOrigin.x;
     const int64_t oy = m_ptOrigin.y;
@@ -128,7 +128,7 @@ void CChannelBandRenderer::DrawGrid(CDC* pDC, int64_t nColumns, const BandScheme
                            [&](int64_t, int64_t x) { FillVerticalLine(pDC, x, oy, yBottom, cr); });
     };
     drawLines(scheme.crFine, 1);
-    drawLines(scheme.crHeavy, g_nHeavyEveryMm);
+    drawLines(scheme.crHeavy, HEAVY_EVERY_MM);
 }
 
 void CChannelBandRenderer::DrawChannel(CDC* pDC, int nChannel) {
@@ -149,7 +149,7 @@ void CChannelBandRenderer::DrawLabel(CDC* pDC, const std::string& strLabel, int 
     // Without a box of the context's background colour, which would hide a white label on black paper.
     const CDCStateSaver saver(*pDC);
     pDC->SetBkMode(TRANSPARENT);
-    pDC->TextOut(m_ptOrigin.x + g_nLabelIndentMm * m_nPixelsPerMm, y0 - g_nLabelRaiseMm * m_nPixelsPerMm,
+    pDC->TextOut(m_ptOrigin.x + LABEL_INDENT_MM * m_nPixelsPerMm, y0 - LABEL_RAISE_MM * m_nPixelsPerMm,
                  strLabel);
 }
 
@@ -158,10 +158,10 @@ void CChannelBandRenderer::DrawTrace(CDC* pDC, int nChannel, int y0, const MferA
         m_pView->GetFrameSamples(m_pView->GetFrame(), nChannel);
     const int64_t nSamples = MferSampleCount(attr);
     const double dPixelsPerSample =
-        m_nPixelsPerMm * m_layout.dMmPerMs * attr.m_nSamplingInterval * g_dMsPerMicrosecond;
+        m_nPixelsPerMm * m_layout.dMmPerMs * attr.m_nSamplingInterval * MS_PER_MICROSECOND;
     if (pSamples == nullptr || nSamples <= 0 || !(dPixelsPerSample > 0.0))
         return;
-    const SampleRange range = VisibleSamples(pDC->GetClipBox(), dPixelsPerSample, nSamples);
+    const SSampleRange range = VisibleSamples(pDC->GetClipBox(), dPixelsPerSample, nSamples);
     if (range.nFirst >= range.nEnd)
         return;
     // From the recording's start the trace rises from the baseline at the grid's edge; scrolled
@@ -187,10 +187,10 @@ void CChannelBandRenderer::DrawTrace(CDC* pDC, int nChannel, int y0, const MferA
     }
 }
 
-CChannelBandRenderer::SampleRange
+CChannelBandRenderer::SSampleRange
 CChannelBandRenderer::VisibleSamples(const CRect& rcClip, double dPixelsPerSample, int64_t nSamples) const {
-    const int64_t nFrom = std::max<int64_t>(0, int64_t{rcClip.left} - m_ptOrigin.x - g_nTraceMarginPx);
-    const int64_t nTo = int64_t{rcClip.right} - m_ptOrigin.x + g_nTraceMarginPx;
+    const int64_t nFrom = std::max<int64_t>(0, int64_t{rcClip.left} - m_ptOrigin.x - TRACE_MARGIN_PX);
+    const int64_t nTo = int64_t{rcClip.right} - m_ptOrigin.x + TRACE_MARGIN_PX;
     const double dFirst = static_cast<double>(nFrom) / dPixelsPerSample;
     if (dFirst >= static_cast<double>(nSamples))
         return {nSamples, nSamples};
@@ -198,7 +198,7 @@ CChannelBandRenderer::VisibleSamples(const CRect& rcClip, double dPixelsPerSampl
     return {static_cast<int64_t>(dFirst), static_cast<int64_t>(std::ceil(dEnd))};
 }
 
-void CChannelBandRenderer::DrawEnvelope(CDC* pDC, const BandColumn& column, int y0) const {
+void CChannelBandRenderer::DrawEnvelope(CDC* pDC, const SBandColumn& column, int y0) const {
     const int ox = m_ptOrigin.x;
     if (column.lo == column.hi) {
         pDC->MoveTo(ox + column.xPrev, y0 - column.lo);

@@ -12,7 +12,7 @@
 struct ViewSettings;
 
 // Paper speed and band height of a channel-band display.
-struct BandLayout {
+struct SBandLayout {
     int nBandMm;     // height of one channel's band
     int nMsPerMm;    // paper speed as milliseconds per millimetre
     double dMmPerMs; // the same speed as the factor the sample step is computed with
@@ -31,7 +31,7 @@ public:
     SPaperScale GetPaperScale() const override;
 
 protected:
-    explicit CChannelBandRenderer(const BandLayout& layout) : m_layout(layout) {}
+    explicit CChannelBandRenderer(const SBandLayout& layout) : m_layout(layout) {}
 
     // Sets m_nBackColor and m_crWave for the next draw.
     virtual void LoadColors() = 0;
@@ -43,8 +43,8 @@ protected:
     virtual int16_t SampleHeight(int16_t nSample, const MferAttributes& attr) const = 0;
     // Around every run of samples with data: a trace is one run or several, split by gaps.
     virtual void BeginTrace() {}
-    virtual void EndTrace(CDC*, const BandColumn&, int, const MferAttributes&) {}
-    virtual void DrawColumn(CDC* pDC, const BandColumn& column, int y0, const MferAttributes& attr) = 0;
+    virtual void EndTrace(CDC*, const SBandColumn&, int, const MferAttributes&) {}
+    virtual void DrawColumn(CDC* pDC, const SBandColumn& column, int y0, const MferAttributes& attr) = 0;
 
     int GetChannelCount() const;
     // All bands plus the empty one below the last baseline.
@@ -56,9 +56,9 @@ protected:
     int16_t CalibratedHeight(int16_t nSample, const MferAttributes& attr) const;
     // The column's range, and a line from the previous column's middle to this one's; a flat
     // column is a segment from the previous column.
-    void DrawEnvelope(CDC* pDC, const BandColumn& column, int y0) const;
+    void DrawEnvelope(CDC* pDC, const SBandColumn& column, int y0) const;
     // A line every millimetre and a heavier one every 5 mm over nColumns x the paper height.
-    void DrawGrid(CDC* pDC, int64_t nColumns, const BandScheme& scheme) const;
+    void DrawGrid(CDC* pDC, int64_t nColumns, const SBandScheme& scheme) const;
     static CRect ClampedExtent(int64_t nWidth, int64_t nHeight);
 
     IDisplayHost* m_pView = nullptr;
@@ -71,7 +71,7 @@ protected:
 
 private:
     // Samples [nFirst, nEnd) of a channel.
-    struct SampleRange {
+    struct SSampleRange {
         int64_t nFirst;
         int64_t nEnd;
     };
@@ -79,10 +79,10 @@ private:
     uint64_t GetDurationMs() const;
     // The samples under the device's width plus a margin each side: a column straddling an edge
     // and a smooth line's held-back flat run settle outside the view.
-    SampleRange VisibleSamples(const CRect& rcClip, double dPixelsPerSample, int64_t nSamples) const;
+    SSampleRange VisibleSamples(const CRect& rcClip, double dPixelsPerSample, int64_t nSamples) const;
     void DrawChannel(CDC* pDC, int nChannel);
     void DrawLabel(CDC* pDC, const std::string& strLabel, int y0) const;
     void DrawTrace(CDC* pDC, int nChannel, int y0, const MferAttributes& attr);
 
-    BandLayout m_layout;
+    SBandLayout m_layout;
 };

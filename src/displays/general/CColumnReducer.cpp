@@ -6,10 +6,10 @@
 namespace {
 
 // Far beyond any device or extent, and still clear of int overflow once offsets are added.
-constexpr double g_dMaxColumn = 1 << 30;
+constexpr double MAX_COLUMN = 1 << 30;
 
 int ColumnAt(double dPosition) {
-    return static_cast<int>(std::min(dPosition, g_dMaxColumn));
+    return static_cast<int>(std::min(dPosition, MAX_COLUMN));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ bool CColumnReducer::Add(int16_t y) {
 }
 
 void CColumnReducer::CloseColumn() {
-    BandColumn& col = m_column;
+    SBandColumn& col = m_column;
     col.xPrev = col.x;
     col.midPrev = static_cast<int16_t>((col.lo + col.hi) / 2);
     col.hiPrev = col.hi;

@@ -4,7 +4,7 @@
 
 // One pixel column of a trace, complete when a sample closes it. Positions are trace pixels from
 // the grid's left edge, heights pixels above the baseline.
-struct BandColumn {
+struct SBandColumn {
     int x = 0;
     int16_t lo = 0; // lowest height since the previous column, the closing sample included
     int16_t hi = 0; // highest height since the previous column
@@ -24,7 +24,7 @@ public:
 
     // True when this sample closed a column; Column() then describes it until the next call.
     bool Add(int16_t y);
-    const BandColumn& Column() const { return m_column; }
+    const SBandColumn& Column() const { return m_column; }
 
 private:
     void CloseColumn();
@@ -34,5 +34,5 @@ private:
     double m_dNextEdge;
     int16_t m_nLo;
     int16_t m_nHi;
-    BandColumn m_column;
+    SBandColumn m_column;
 };

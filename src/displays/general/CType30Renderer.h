@@ -18,8 +18,8 @@ protected:
     std::string BandLabel(int nChannel, const MferAttributes* pAttr) const override;
     int16_t SampleHeight(int16_t nSample, const MferAttributes& attr) const override;
     void BeginTrace() override { m_smoothLine.CreateSmoothPens(); }
-    void EndTrace(CDC* pDC, const BandColumn& column, int y0, const MferAttributes& attr) override;
-    void DrawColumn(CDC* pDC, const BandColumn& column, int y0, const MferAttributes& attr) override;
+    void EndTrace(CDC* pDC, const SBandColumn& column, int y0, const MferAttributes& attr) override;
+    void DrawColumn(CDC* pDC, const SBandColumn& column, int y0, const MferAttributes& attr) override;
 
 private:
     CSmoothLineDrawer m_smoothLine;

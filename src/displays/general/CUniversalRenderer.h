@@ -15,7 +15,7 @@ protected:
     int16_t SampleHeight(int16_t nSample, const MferAttributes& attr) const override {
         return CalibratedHeight(nSample, attr);
     }
-    void DrawColumn(CDC* pDC, const BandColumn& column, int y0, const MferAttributes&) override {
+    void DrawColumn(CDC* pDC, const SBandColumn& column, int y0, const MferAttributes&) override {
         DrawEnvelope(pDC, column, y0);
     }
 

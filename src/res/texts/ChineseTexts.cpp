@@ -6,8 +6,8 @@
 #include "ZelvoVersion.h"
 
 // Simplified Chinese, for the People's Republic of China.
-const LanguageTexts& ChineseTexts() {
-    static const LanguageTexts texts{
+const SLanguageTexts& ChineseTexts() {
+    static const SLanguageTexts texts{
         LANG_ID_CHINESE_PRC,
         {
             {IDP_OLE_INIT_FAILED, "OLE 初始化失败。请确认 OLE 库的版本是否正确。"},

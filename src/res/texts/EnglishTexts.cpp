@@ -6,8 +6,8 @@
 #include "ZelvoVersion.h"
 
 // English, for every language without a library of its own.
-const LanguageTexts& EnglishTexts() {
-    static const LanguageTexts texts{
+const SLanguageTexts& EnglishTexts() {
+    static const SLanguageTexts texts{
         LANG_ID_ENGLISH_US,
         {
             {IDP_OLE_INIT_FAILED,

@@ -6,8 +6,8 @@
 #include "ZelvoVersion.h"
 
 // The program's own texts: the built-in resources and the Japanese library.
-const LanguageTexts& JapaneseTexts() {
-    static const LanguageTexts texts{
+const SLanguageTexts& JapaneseTexts() {
+    static const SLanguageTexts texts{
         LANG_ID_JAPANESE,
         {
             {IDP_OLE_INIT_FAILED,

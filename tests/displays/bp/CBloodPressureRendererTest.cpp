@@ -12,28 +12,28 @@
 
 namespace {
 
-constexpr uint16_t g_wLeadII = 2;
-constexpr uint16_t g_wLeadV1 = 3;
-constexpr uint16_t g_wLeadV5 = 7;
-constexpr uint16_t g_wPressure = 143;
-constexpr uint16_t g_wElectrophysiology = 262;
-constexpr uint32_t g_n500Hz = 2000;
-constexpr int g_nTenSecondsAt500Hz = 5000;
-constexpr uint32_t g_n1000Nv = 1000;
+constexpr uint16_t LEAD_II = 2;
+constexpr uint16_t LEAD_V1 = 3;
+constexpr uint16_t LEAD_V5 = 7;
+constexpr uint16_t PRESSURE = 143;
+constexpr uint16_t ELECTROPHYSIOLOGY = 262;
+constexpr uint32_t INTERVAL_500_HZ = 2000;
+constexpr int TEN_SECONDS_AT_500_HZ = 5000;
+constexpr uint32_t RESOLUTION_1000_NV = 1000;
 
-constexpr COLORREF g_crGreen = RGB(0, 255, 0);
-constexpr COLORREF g_crRed = RGB(255, 0, 0);
-constexpr COLORREF g_crYellow = RGB(255, 255, 0);
-constexpr COLORREF g_crScale = RGB(208, 208, 0);
-constexpr COLORREF g_crGrid = RGB(0, 128, 0);
-constexpr COLORREF g_crBlack = RGB(0, 0, 0);
+constexpr COLORREF CR_GREEN = RGB(0, 255, 0);
+constexpr COLORREF CR_RED = RGB(255, 0, 0);
+constexpr COLORREF CR_YELLOW = RGB(255, 255, 0);
+constexpr COLORREF CR_SCALE = RGB(208, 208, 0);
+constexpr COLORREF CR_GRID = RGB(0, 128, 0);
+constexpr COLORREF CR_BLACK = RGB(0, 0, 0);
 
 // The colour families of the ramps: one hue at any intensity.
 bool IsRedFamily(COLORREF cr) {
     return GetRValue(cr) > 0 && GetGValue(cr) == 0 && GetBValue(cr) == 0;
 }
 bool IsGreenFamily(COLORREF cr) {
-    return GetGValue(cr) > 0 && GetRValue(cr) == 0 && GetBValue(cr) == 0 && cr != g_crGrid;
+    return GetGValue(cr) > 0 && GetRValue(cr) == 0 && GetBValue(cr) == 0 && cr != CR_GRID;
 }
 bool IsGreyFamily(COLORREF cr) {
     return GetRValue(cr) > 0 && GetRValue(cr) == GetGValue(cr) && GetGValue(cr) == GetBValue(cr);
@@ -42,7 +42,7 @@ bool IsCyanFamily(COLORREF cr) {
     return GetGValue(cr) > 0 && GetGValue(cr) == GetBValue(cr) && GetRValue(cr) == 0;
 }
 bool IsScale(COLORREF cr) {
-    return cr == g_crScale;
+    return cr == CR_SCALE;
 }
 bool IsWhiteText(COLORREF cr) {
     return GetRValue(cr) > 128 && GetGValue(cr) > 128 && GetBValue(cr) > 128;
@@ -53,7 +53,7 @@ int Baseline(int nRow) {
 }
 
 SWaveChannel Flat(uint16_t wLead) {
-    return {.m_wLead = wLead, .m_anSamples = Constant(0, g_nTenSecondsAt500Hz)};
+    return {.m_wLead = wLead, .m_anSamples = Constant(0, TEN_SECONDS_AT_500_HZ)};
 }
 
 class BloodPressureRendererTest : public testing::Test {
@@ -73,39 +73,39 @@ protected:
 // ---- Page, grid and sub-displays -------------------------------------------------------------
 
 TEST_F(BloodPressureRendererTest, BlackPageWithDarkGreenMillimetreGrid) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add(Flat(g_wLeadII));
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add(Flat(LEAD_II));
     OpenAndPaint(recording, 0);
     const CPixelScan scan = Scan();
     // Grid lines every 5 mm over (1 + 1) x 20 mm; the page beyond them stays black.
-    EXPECT_EQ(scan.At(20, 50), g_crGrid);
-    EXPECT_EQ(scan.At(50, 20), g_crGrid);
-    EXPECT_EQ(scan.At(22, 50), g_crBlack);
-    EXPECT_EQ(scan.At(300, 700), g_crBlack);
+    EXPECT_EQ(scan.At(20, 50), CR_GRID);
+    EXPECT_EQ(scan.At(50, 20), CR_GRID);
+    EXPECT_EQ(scan.At(22, 50), CR_BLACK);
+    EXPECT_EQ(scan.At(300, 700), CR_BLACK);
     // Millimetre ticks: hanging from the top edge, across a row boundary, on a ticked vertical line.
-    EXPECT_EQ(scan.At(4, 1), g_crGrid);
-    EXPECT_EQ(scan.At(4, 3), g_crBlack);
-    EXPECT_EQ(scan.At(44, 78), g_crGrid);
-    EXPECT_EQ(scan.At(44, 82), g_crGrid);
-    EXPECT_EQ(scan.At(44, 83), g_crBlack);
-    EXPECT_EQ(scan.At(38, 44), g_crGrid);
-    EXPECT_EQ(scan.At(42, 44), g_crGrid);
-    EXPECT_EQ(scan.At(43, 44), g_crBlack);
+    EXPECT_EQ(scan.At(4, 1), CR_GRID);
+    EXPECT_EQ(scan.At(4, 3), CR_BLACK);
+    EXPECT_EQ(scan.At(44, 78), CR_GRID);
+    EXPECT_EQ(scan.At(44, 82), CR_GRID);
+    EXPECT_EQ(scan.At(44, 83), CR_BLACK);
+    EXPECT_EQ(scan.At(38, 44), CR_GRID);
+    EXPECT_EQ(scan.At(42, 44), CR_GRID);
+    EXPECT_EQ(scan.At(43, 44), CR_BLACK);
 }
 
 TEST_F(BloodPressureRendererTest, PressureLayoutPlacesLeadsAndPressureOnTheirRows) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add(Flat(g_wLeadV5))
-        .Add(Flat(g_wPressure))
-        .Add(Flat(g_wLeadII))
-        .Add(Flat(g_wLeadV1))
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add(Flat(LEAD_V5))
+        .Add(Flat(PRESSURE))
+        .Add(Flat(LEAD_II))
+        .Add(Flat(LEAD_V1))
         .Add(Flat(99));
     OpenAndPaint(recording, 1);
     const CPixelScan scan = Scan();
-    EXPECT_EQ(scan.At(600, Baseline(0)), g_crGreen);
-    EXPECT_EQ(scan.At(600, Baseline(1)), g_crGreen);
-    EXPECT_EQ(scan.At(600, Baseline(2)), g_crGreen);
-    EXPECT_EQ(scan.At(600, Baseline(8)), g_crRed);
+    EXPECT_EQ(scan.At(600, Baseline(0)), CR_GREEN);
+    EXPECT_EQ(scan.At(600, Baseline(1)), CR_GREEN);
+    EXPECT_EQ(scan.At(600, Baseline(2)), CR_GREEN);
+    EXPECT_EQ(scan.At(600, Baseline(8)), CR_RED);
     // Each trace carries its channel's label 15 mm above its baseline.
     EXPECT_GT(scan.Count(CRect(20, Baseline(0) - 60, 60, Baseline(0) - 44), IsWhiteText), 5);
     EXPECT_GT(scan.Count(CRect(20, Baseline(8) - 60, 70, Baseline(8) - 44), IsWhiteText), 5);
@@ -116,46 +116,46 @@ TEST_F(BloodPressureRendererTest, PressureLayoutPlacesLeadsAndPressureOnTheirRow
 }
 
 TEST_F(BloodPressureRendererTest, FullLayoutDrawsEveryChannelInItsOwnRow) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add(Flat(g_wLeadII)).Add(Flat(g_wLeadV1)).Add(Flat(g_wLeadV5)).Add(Flat(g_wPressure));
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add(Flat(LEAD_II)).Add(Flat(LEAD_V1)).Add(Flat(LEAD_V5)).Add(Flat(PRESSURE));
     OpenAndPaint(recording, 0);
-    EXPECT_EQ(Scan().At(600, Baseline(2)), g_crGreen);
-    EXPECT_EQ(Scan().At(600, Baseline(3)), g_crRed);
+    EXPECT_EQ(Scan().At(600, Baseline(2)), CR_GREEN);
+    EXPECT_EQ(Scan().At(600, Baseline(3)), CR_RED);
     EXPECT_EQ(Scan().Count(CRect(0, 0, 1280, 800), IsScale), 0);
 }
 
 TEST_F(BloodPressureRendererTest, ElectrophysiologyLayoutStacksLead262UnderLeadII) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add(Flat(g_wElectrophysiology))
-        .Add(Flat(g_wLeadV1))
-        .Add(Flat(g_wElectrophysiology))
-        .Add(Flat(g_wLeadII))
-        .Add(Flat(g_wElectrophysiology));
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add(Flat(ELECTROPHYSIOLOGY))
+        .Add(Flat(LEAD_V1))
+        .Add(Flat(ELECTROPHYSIOLOGY))
+        .Add(Flat(LEAD_II))
+        .Add(Flat(ELECTROPHYSIOLOGY));
     OpenAndPaint(recording, 2);
     const CPixelScan scan = Scan();
-    EXPECT_EQ(scan.At(600, Baseline(0)), g_crGreen);
+    EXPECT_EQ(scan.At(600, Baseline(0)), CR_GREEN);
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(scan.At(600, Baseline(r)), g_crYellow) << r;
-    EXPECT_NE(scan.At(600, Baseline(4)), g_crYellow);
+        EXPECT_EQ(scan.At(600, Baseline(r)), CR_YELLOW) << r;
+    EXPECT_NE(scan.At(600, Baseline(4)), CR_YELLOW);
 }
 
 TEST_F(BloodPressureRendererTest, EcgViewHandsTheDrawingToTheTwelveLeadDisplay) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add(Flat(g_wLeadII));
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add(Flat(LEAD_II));
     OpenAndPaint(recording, 0);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 1020, 160));
 
     m_harness.Settings().m_bEcgView = 1;
     m_harness.Paint();
     EXPECT_EQ(m_harness.View().GetExtent(), m_harness.Displays().Ecg12().m_rcExtent);
-    EXPECT_NE(Scan().At(600, Baseline(0)), g_crGreen);
+    EXPECT_NE(Scan().At(600, Baseline(0)), CR_GREEN);
 }
 
 TEST_F(BloodPressureRendererTest, EcgViewPageStripsMeasureTheLeadOfTheirRow) {
     // 30 seconds: 750 mm of record in three page strips of 81 mm pitch.
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    for (const uint16_t wLead : {g_wLeadII, g_wLeadV1, g_wLeadV5})
-        recording.Add({.m_wLead = wLead, .m_anSamples = Constant(0, 3 * g_nTenSecondsAt500Hz)});
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    for (const uint16_t wLead : {LEAD_II, LEAD_V1, LEAD_V5})
+        recording.Add({.m_wLead = wLead, .m_anSamples = Constant(0, 3 * TEN_SECONDS_AT_500_HZ)});
     m_harness.Settings().m_bEcgView = 1;
     OpenAndPaint(recording, 3);
     ASSERT_EQ(m_harness.Settings().m_nLayout, 3);
@@ -173,12 +173,12 @@ TEST_F(BloodPressureRendererTest, EcgViewPageStripsMeasureTheLeadOfTheirRow) {
 }
 
 TEST_F(BloodPressureRendererTest, HighDensityScreenKeepsTheDisplaysSize) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add(Flat(g_wLeadII));
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add(Flat(LEAD_II));
     m_harness.Window().SetDevicePixelRatio(2);
     OpenAndPaint(recording, 0);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 2040, 320));
-    EXPECT_EQ(Scan().At(1200, 2 * Baseline(0)), g_crGreen);
+    EXPECT_EQ(Scan().At(1200, 2 * Baseline(0)), CR_GREEN);
 }
 
 // ---- Scales ----------------------------------------------------------------------------------
@@ -196,7 +196,7 @@ class MmHgScaleTest : public BloodPressureRendererTest, public testing::WithPara
 TEST_P(MmHgScaleTest, LinesLieAtSampleValues800And1600) {
     const MmHgCase& c = GetParam();
     CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 8000, c.m_nResolution);
-    recording.Add({.m_wLead = g_wPressure, .m_anSamples = SquareWave(800, 1600, 60, 1250)});
+    recording.Add({.m_wLead = PRESSURE, .m_anSamples = SquareWave(800, 1600, 60, 1250)});
     m_harness.Settings().m_nSensitivity = c.m_nSensitivity;
     OpenAndPaint(recording, 1);
     const CPixelScan scan = Scan();
@@ -229,8 +229,8 @@ class BpMillivoltTest : public BloodPressureRendererTest,
                         public testing::WithParamInterface<MillivoltCase> {};
 
 TEST_P(BpMillivoltTest, OneMillivoltOfEcgLandsOnePixelShortOfTheExactHeight) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add({.m_wLead = g_wLeadII, .m_anSamples = SquareWave(0, 1000, 100, g_nTenSecondsAt500Hz)});
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add({.m_wLead = LEAD_II, .m_anSamples = SquareWave(0, 1000, 100, TEN_SECONDS_AT_500_HZ)});
     m_harness.Settings().m_nSensitivity = GetParam().m_nSensitivity;
     OpenAndPaint(recording, 0);
     const CRect rcTrace(5, 0, 1000, 160);
@@ -252,9 +252,9 @@ struct ClipCase {
 class BpClipTest : public BloodPressureRendererTest, public testing::WithParamInterface<ClipCase> {};
 
 TEST_P(BpClipTest, ChannelsOfOtherKindsAreClippedAt40Pixels) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
     recording.Add(
-        {.m_wLead = GetParam().m_wLead, .m_anSamples = SquareWave(-30000, 30000, 100, g_nTenSecondsAt500Hz)});
+        {.m_wLead = GetParam().m_wLead, .m_anSamples = SquareWave(-30000, 30000, 100, TEN_SECONDS_AT_500_HZ)});
     OpenAndPaint(recording, 0);
     const CRect rcTrace(100, 0, 1000, 200);
     EXPECT_EQ(Scan().TopRow(rcTrace, GetParam().m_pfnFamily), Baseline(0) - 40);
@@ -277,8 +277,8 @@ struct ExtentCase {
 class BpExtentTest : public BloodPressureRendererTest, public testing::WithParamInterface<ExtentCase> {};
 
 TEST_P(BpExtentTest, OneColumnPerFortyMillisecondsPlusMargin) {
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 1000, g_n1000Nv, 10);
-    recording.Add({.m_wLead = g_wLeadII, .m_anSamples = Constant(0, GetParam().m_nSamples)});
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 1000, RESOLUTION_1000_NV, 10);
+    recording.Add({.m_wLead = LEAD_II, .m_anSamples = Constant(0, GetParam().m_nSamples)});
     OpenAndPaint(recording, 0);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, GetParam().m_nRight, 160));
 }
@@ -290,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Durations, BpExtentTest,
 
 TEST_F(BloodPressureRendererTest, DayLongRecordingKeepsItsFullWidth) {
     constexpr int nSeconds = 86400;
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 1000000, g_n1000Nv);
-    recording.Add({.m_wLead = g_wLeadII, .m_anSamples = SquareWave(0, 1000, 4, nSeconds)});
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, 1000000, RESOLUTION_1000_NV);
+    recording.Add({.m_wLead = LEAD_II, .m_anSamples = SquareWave(0, 1000, 4, nSeconds)});
     OpenAndPaint(recording, 0);
     // 86 400 000 ms is 2 160 000 columns of a millimetre.
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, (2160000 + 5) * 4, 160));
@@ -308,9 +308,9 @@ TEST_F(BloodPressureRendererTest, ChannelsAtDifferentRatesShareOneTimeAxis) {
     anEcg[2500] = 300;
     std::vector<int16_t> anPressure = Constant(800, 3750);
     anPressure[625] = 1600;
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, 2500, 100);
-    recording.Add({.m_wLead = g_wLeadII, .m_anSamples = anEcg})
-        .Add({.m_wLead = g_wPressure,
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, 2500, 100);
+    recording.Add({.m_wLead = LEAD_II, .m_anSamples = anEcg})
+        .Add({.m_wLead = PRESSURE,
               .m_anSamples = anPressure,
               .m_nIntervalUs = 8000,
               .m_nResolutionNv = 125,
@@ -335,8 +335,8 @@ class BpWindowTest : public BloodPressureRendererTest, public testing::WithParam
 TEST_P(BpWindowTest, ShowsTheSamplesUnderTheVisiblePart) {
     std::vector<int16_t> anEcg = Constant(0, 15000);
     anEcg[10000] = 1000; // 20 seconds in: 2000 pixels
-    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, g_n500Hz, g_n1000Nv);
-    recording.Add({.m_wLead = g_wLeadII, .m_anSamples = anEcg});
+    CWaveRecording recording(MFER_WAVE_BLOOD_PRESSURE, INTERVAL_500_HZ, RESOLUTION_1000_NV);
+    recording.Add({.m_wLead = LEAD_II, .m_anSamples = anEcg});
     OpenAndPaint(recording, 0);
     const CRect rcRow(5, 0, 1280, Baseline(0) + 1);
     if (GetParam().m_bPageTile) {
@@ -347,7 +347,7 @@ TEST_P(BpWindowTest, ShowsTheSamplesUnderTheVisiblePart) {
         const std::optional<int> x = CPixelScan(dc.GetImage()).ColumnOfTop(rcRow, IsGreenFamily);
         ASSERT_TRUE(x);
         EXPECT_NEAR(*x, 500, 2);
-        EXPECT_EQ(CPixelScan(dc.GetImage()).At(300, 700), g_crBlack);
+        EXPECT_EQ(CPixelScan(dc.GetImage()).At(300, 700), CR_BLACK);
         return;
     }
     m_harness.Window().ScrollToPosition(CPoint(1500, 0));
@@ -365,14 +365,14 @@ TEST_F(BloodPressureRendererTest, ChannelWithoutSamplesIsSkipped) {
     // Channel 1 has no block length of its own data, so it has no sample array.
     CMferWriter w;
     w.WaveformType(MFER_WAVE_BLOOD_PRESSURE).Channels(2).BlockLength(1).Sequences(5000);
-    w.SamplingInterval(1, -6, g_n500Hz, 4).Resolution(0, -9, g_n1000Nv, 4);
-    w.ChannelBlock(0, [](CMferWriter& block) { block.LeadCode(g_wLeadII); });
-    w.ChannelBlock(1, [](CMferWriter& block) { block.LeadCode(g_wPressure).BlockLength(0); });
+    w.SamplingInterval(1, -6, INTERVAL_500_HZ, 4).Resolution(0, -9, RESOLUTION_1000_NV, 4);
+    w.ChannelBlock(0, [](CMferWriter& block) { block.LeadCode(LEAD_II); });
+    w.ChannelBlock(1, [](CMferWriter& block) { block.LeadCode(PRESSURE).BlockLength(0); });
     w.Waveform16(Constant(0, 5000));
     ASSERT_TRUE(m_harness.Open(w));
     m_harness.Settings().m_nLayout = 0;
     m_harness.Paint();
-    EXPECT_EQ(Scan().At(600, Baseline(0)), g_crGreen);
+    EXPECT_EQ(Scan().At(600, Baseline(0)), CR_GREEN);
     EXPECT_EQ(Scan().Count(CRect(0, Baseline(1) - 60, 1280, Baseline(1) + 40), IsRedFamily), 0);
     EXPECT_EQ(Scan().Count(CRect(0, Baseline(1) - 60, 200, Baseline(1) - 40), IsWhiteText), 0);
 }

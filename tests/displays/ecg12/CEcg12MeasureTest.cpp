@@ -46,9 +46,9 @@ protected:
 
 // Lead II with an R peak of 1000 units around sample 3000 (x = 344 at 4 px/mm), zero elsewhere.
 std::vector<SLead> PeakOnII() {
-    std::vector<SLead> leads = Leads(kTwelveLeads, Flat(0));
+    std::vector<SLead> leads = Leads(TWELVE_LEADS, Flat(0));
     leads[1].anSamples =
-        Signal(kSamples, [](int i) { return i >= 2990 && i <= 3010 ? int16_t{1000} : int16_t{0}; });
+        Signal(SAMPLES, [](int i) { return i >= 2990 && i <= 3010 ? int16_t{1000} : int16_t{0}; });
     return leads;
 }
 
@@ -61,11 +61,11 @@ TEST_F(CMeasureTest, ValueModeMeasuresAmplitudeAndTimeOnTheLeadPressed) {
     EXPECT_EQ(Label(), "[II] -1.25mV 400 ms ");
     EXPECT_EQ(m_harness.View().GetMeasureState(), 2);
     // The repaint marks both points: a line down the sheet and one across at each value.
-    EXPECT_EQ(m_harness.Pixel(344, 10), kBlack);
-    EXPECT_EQ(m_harness.Pixel(304, 10), kBlack);
-    EXPECT_EQ(m_harness.Pixel(1050, B - 49), kBlack);
-    EXPECT_EQ(m_harness.Pixel(1050, B), kBlack);
-    EXPECT_EQ(m_harness.Pixel(1050, B - 20), kWhite);
+    EXPECT_EQ(m_harness.Pixel(344, 10), CR_BLACK);
+    EXPECT_EQ(m_harness.Pixel(304, 10), CR_BLACK);
+    EXPECT_EQ(m_harness.Pixel(1050, B - 49), CR_BLACK);
+    EXPECT_EQ(m_harness.Pixel(1050, B), CR_BLACK);
+    EXPECT_EQ(m_harness.Pixel(1050, B - 20), CR_WHITE);
 }
 
 TEST_F(CMeasureTest, ValueIsReadInTheMeasuredChannelsOwnResolution) {
@@ -76,7 +76,7 @@ TEST_F(CMeasureTest, ValueIsReadInTheMeasuredChannelsOwnResolution) {
     Up(304, B);
     EXPECT_EQ(Label(), "[II] -2.00mV 400 ms ");
     // The value mark crosses the trace's peak, 2 mV (80 pixels) above the baseline.
-    EXPECT_EQ(m_harness.Pixel(1050, B - 79), kBlack);
+    EXPECT_EQ(m_harness.Pixel(1050, B - 79), CR_BLACK);
 }
 
 TEST_F(CMeasureTest, PointWithoutDataHasNoValue) {
@@ -94,7 +94,7 @@ TEST_F(CMeasureTest, PointWithoutDataHasNoValue) {
 }
 
 TEST_F(CMeasureTest, IntervalModeGivesTheHeartRate) {
-    Open(Leads(kTwelveLeads, Flat(0)), 0, 2);
+    Open(Leads(TWELVE_LEADS, Flat(0)), 0, 2);
     Down(300, 300);
     DragTo(380, 300);
     EXPECT_EQ(Label(), "HR: 75   800 ms ");
@@ -105,7 +105,7 @@ TEST_F(CMeasureTest, IntervalModeGivesTheHeartRate) {
 
 TEST_F(CMeasureTest, CaliperRepeatsTheIntervalAcrossTheSheet) {
     // 9360 ms: a sheet 1000 px wide.
-    Open(Leads(kTwelveLeads, Flat(0, 9360)), 0, 2);
+    Open(Leads(TWELVE_LEADS, Flat(0, 9360)), 0, 2);
     ASSERT_EQ(m_harness.View().GetExtent().right, 1000);
     Down(300, 300);
     Up(500, 300);
@@ -123,7 +123,7 @@ TEST_F(CMeasureTest, CaliperRepeatsTheIntervalAcrossTheSheet) {
 
 TEST_F(CMeasureTest, HighDensityScreenDrawsTheCaliperAndLabelAtTheirSize) {
     m_harness.Window().SetDevicePixelRatio(2);
-    Open(Leads(kTwelveLeads, Flat(0, 9360)), 0, 2);
+    Open(Leads(TWELVE_LEADS, Flat(0, 9360)), 0, 2);
     // 8 device pixels per mm: 400 pixels are 50 mm, 2 seconds.
     Down(300, 600);
     Up(700, 600);
@@ -143,7 +143,7 @@ TEST_F(CMeasureTest, HighDensityScreenDrawsTheCaliperAndLabelAtTheirSize) {
 }
 
 TEST_F(CMeasureTest, CaliperIsDraggedOnlyNearItsLevel) {
-    Open(Leads(kTwelveLeads, Flat(0, 9360)), 0, 2);
+    Open(Leads(TWELVE_LEADS, Flat(0, 9360)), 0, 2);
     Down(300, 300);
     Up(500, 300);
     // 20 px above the level: no drag.
@@ -164,23 +164,23 @@ TEST_F(CMeasureTest, CaliperIsDraggedOnlyNearItsLevel) {
 }
 
 TEST_F(CMeasureTest, SixByTwoBottomOfTheRightColumnMeasuresItsLastLead) {
-    Open(Leads(kTwelveLeads, Flat(0)), 1, 1);
+    Open(Leads(TWELVE_LEADS, Flat(0)), 1, 1);
     Down(600, Mm(140));
     Up(600, Mm(140));
     EXPECT_EQ(Label().substr(0, 5), "[V6] ");
     // The label's frame stands 5 px below the sixth row's baseline, ending 5 px left of the point.
-    EXPECT_EQ(m_harness.Pixel(594, Baseline(5) + 5), kBlack);
-    EXPECT_EQ(m_harness.Pixel(594, Baseline(5) + 6), kBlack);
-    EXPECT_NE(m_harness.Pixel(594, Baseline(5) + 4), kBlack);
+    EXPECT_EQ(m_harness.Pixel(594, Baseline(5) + 5), CR_BLACK);
+    EXPECT_EQ(m_harness.Pixel(594, Baseline(5) + 6), CR_BLACK);
+    EXPECT_NE(m_harness.Pixel(594, Baseline(5) + 4), CR_BLACK);
 }
 
 TEST_F(CMeasureTest, LabelColumnPressStepsTheSensitivityUnlessAMeasurementIsShown) {
-    Open(Leads(kTwelveLeads, Flat(0)), 0, 1);
+    Open(Leads(TWELVE_LEADS, Flat(0)), 0, 1);
     Down(20, 100);
     Up(20, 100);
     EXPECT_EQ(m_harness.Settings().m_nSensitivity, 4);
     EXPECT_EQ(m_harness.View().GetMeasureState(), 0);
-    EXPECT_EQ(m_harness.Pixel(Mm(6), Baseline(0) - 80), kRed);
+    EXPECT_EQ(m_harness.Pixel(Mm(6), Baseline(0) - 80), RED);
     Down(400, 300);
     Up(420, 300);
     Down(20, 100);
@@ -190,7 +190,7 @@ TEST_F(CMeasureTest, LabelColumnPressStepsTheSensitivityUnlessAMeasurementIsShow
 }
 
 TEST_F(CMeasureTest, CrossHairFollowsTheMouseAndErasesItsLastPosition) {
-    Open(Leads(kTwelveLeads, Flat(0)), 0, 1);
+    Open(Leads(TWELVE_LEADS, Flat(0)), 0, 1);
     Hover(300, 400);
     EXPECT_TRUE(IsInverted(10, 400));
     EXPECT_TRUE(IsInverted(300, 10));
@@ -206,7 +206,7 @@ TEST_F(CMeasureTest, CrossHairFollowsTheMouseAndErasesItsLastPosition) {
 
 TEST(CEcg12MouseTest, DragScrollsTheSheetWithinItsLimits) {
     CViewHarness harness(CSize(400, 300));
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Flat(0))), 1);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Flat(0))), 1);
     harness.View().OnLButtonDown(MK_LBUTTON, CPoint(200, 200));
     EXPECT_EQ(harness.Window().GetCursor(), ECursor::Grab);
     harness.View().OnMouseMove(MK_LBUTTON, CPoint(150, 170));

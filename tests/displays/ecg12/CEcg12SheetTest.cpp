@@ -49,44 +49,44 @@ TEST_P(CEcg12LeadSetTest, ClassifiesTheLeadSetCorrectsTheLayoutAndSizesTheSheet)
     EXPECT_EQ(harness.Settings().m_bZoomCmds, 1);
 }
 
-const std::vector<uint16_t> kFifteenLeads = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8, 9, 66, 67};
+const std::vector<uint16_t> FIFTEEN_LEADS = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8, 9, 66, 67};
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, CEcg12LeadSetTest,
     testing::Values(
         // 10 s at 1 ms: a record 250 mm wide; 266 mm x 270 mm in full display.
-        LeadSetCase{"FullTwelve", kTwelveLeads, kSamples, 0, 0, 3, CRect(0, 0, 1064, 1080)},
-        LeadSetCase{"SixByTwo", kTwelveLeads, kSamples, 1, 1, 3, CRect(0, 0, 1064, 600)},
-        LeadSetCase{"ThreeByFour", kTwelveLeads, kSamples, 2, 2, 3, CRect(0, 0, 1064, 520)},
-        LeadSetCase{"RecordWidthRoundsUp", kTwelveLeads, kSamples + 1, 0, 0, 3, CRect(0, 0, 1068, 1080)},
-        LeadSetCase{"IAndIIDeriveFour", kIandIIWithChest, kSamples, 0, 0, 0, CRect(0, 0, 1064, 1080)},
+        LeadSetCase{"FullTwelve", TWELVE_LEADS, SAMPLES, 0, 0, 3, CRect(0, 0, 1064, 1080)},
+        LeadSetCase{"SixByTwo", TWELVE_LEADS, SAMPLES, 1, 1, 3, CRect(0, 0, 1064, 600)},
+        LeadSetCase{"ThreeByFour", TWELVE_LEADS, SAMPLES, 2, 2, 3, CRect(0, 0, 1064, 520)},
+        LeadSetCase{"RecordWidthRoundsUp", TWELVE_LEADS, SAMPLES + 1, 0, 0, 3, CRect(0, 0, 1068, 1080)},
+        LeadSetCase{"IAndIIDeriveFour", I_AND_II_WITH_CHEST, SAMPLES, 0, 0, 0, CRect(0, 0, 1064, 1080)},
         LeadSetCase{
-            "IIAndIIIDeriveFour", {2, 61, 3, 4, 5, 6, 7, 8}, kSamples, 1, 1, 1, CRect(0, 0, 1064, 600)},
+            "IIAndIIIDeriveFour", {2, 61, 3, 4, 5, 6, 7, 8}, SAMPLES, 1, 1, 1, CRect(0, 0, 1064, 600)},
         LeadSetCase{
-            "IAndIIIDeriveFour", {1, 61, 3, 4, 5, 6, 7, 8}, kSamples, 2, 2, 2, CRect(0, 0, 1064, 520)},
+            "IAndIIIDeriveFour", {1, 61, 3, 4, 5, 6, 7, 8}, SAMPLES, 2, 2, 2, CRect(0, 0, 1064, 520)},
         LeadSetCase{"UnknownCodesAreNotCounted",
                     {1, 2, 3, 4, 5, 6, 7, 8, 10, 0},
-                    kSamples,
+                    SAMPLES,
                     0,
                     0,
                     0,
                     CRect(0, 0, 1064, 1080)},
         // Fewer than twelve: 6x2 becomes the page display, one strip of seven rows.
-        LeadSetCase{"FewerLeadsShowPages", {1, 2, 3}, kSamples, 1, 3, 5, CRect(0, 0, 1304, 664)},
-        LeadSetCase{"MoreLeadsKeepSixByTwo", kFifteenLeads, kSamples, 1, 1, 4, CRect(0, 0, 1064, 600)},
-        LeadSetCase{"MoreLeadsHaveNoPages", kFifteenLeads, kSamples, 3, 0, 4, CRect(0, 0, 1064, 1320)}),
+        LeadSetCase{"FewerLeadsShowPages", {1, 2, 3}, SAMPLES, 1, 3, 5, CRect(0, 0, 1304, 664)},
+        LeadSetCase{"MoreLeadsKeepSixByTwo", FIFTEEN_LEADS, SAMPLES, 1, 1, 4, CRect(0, 0, 1064, 600)},
+        LeadSetCase{"MoreLeadsHaveNoPages", FIFTEEN_LEADS, SAMPLES, 3, 0, 4, CRect(0, 0, 1064, 1320)}),
     TestCaseName());
 
 TEST(CEcg12SheetTest, DurationOfLongRecordingsDoesNotWrap) {
     // 5000 samples a second apart: 5 000 000 000 us, beyond 32 bits.
     CViewHarness harness;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Flat(0, 5000)), 1000000), 0);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Flat(0, 5000)), 1000000), 0);
     EXPECT_EQ(harness.View().GetExtent(), CRect(0, 0, Mm(125000 + 16), 1080));
 }
 
 TEST(CEcg12SheetTest, GridHasFineCoarseAndBorderLines) {
     CViewHarness harness;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Flat(0))), 0);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Flat(0))), 0);
     // The trace grid starts at (11 mm, 5 mm) and is 250 mm wide; the label column spans 5..10 mm.
     struct Probe {
         int x;
@@ -94,9 +94,9 @@ TEST(CEcg12SheetTest, GridHasFineCoarseAndBorderLines) {
         COLORREF cr;
     };
     const Probe aProbes[] = {
-        {44, 22, kBlack},  {48, 22, kFine},    {64, 22, kCoarse},  {46, 22, kWhite},   {102, 20, kBlack},
-        {102, 24, kFine},  {102, 40, kCoarse}, {1044, 22, kBlack}, {1045, 22, kWhite}, {22, 24, kFine},
-        {22, 40, kCoarse}, {20, 30, kBlack},   {40, 30, kBlack},   {24, 22, kFine},    {42, 22, kWhite},
+        {44, 22, CR_BLACK},  {48, 22, FINE},    {64, 22, COARSE},  {46, 22, CR_WHITE},   {102, 20, CR_BLACK},
+        {102, 24, FINE},  {102, 40, COARSE}, {1044, 22, CR_BLACK}, {1045, 22, CR_WHITE}, {22, 24, FINE},
+        {22, 40, COARSE}, {20, 30, CR_BLACK},   {40, 30, CR_BLACK},   {24, 22, FINE},    {42, 22, CR_WHITE},
     };
     for (const Probe& probe : aProbes)
         EXPECT_EQ(harness.Pixel(probe.x, probe.y), probe.cr) << probe.x << "," << probe.y;
@@ -104,12 +104,12 @@ TEST(CEcg12SheetTest, GridHasFineCoarseAndBorderLines) {
 
 TEST(CEcg12SheetTest, ThreeByFourColumnsShareTheSheetRaster) {
     CViewHarness harness;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Flat(0))), 2);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Flat(0))), 2);
     // The second column starts at 73 mm: coarse lines at 76 and 81 mm, not 78 mm.
-    EXPECT_EQ(harness.Pixel(Mm(73), 22), kBlack);
-    EXPECT_EQ(harness.Pixel(Mm(76), 22), kCoarse);
-    EXPECT_EQ(harness.Pixel(Mm(78), 22), kFine);
-    EXPECT_EQ(harness.Pixel(Mm(81), 22), kCoarse);
+    EXPECT_EQ(harness.Pixel(Mm(73), 22), CR_BLACK);
+    EXPECT_EQ(harness.Pixel(Mm(76), 22), COARSE);
+    EXPECT_EQ(harness.Pixel(Mm(78), 22), FINE);
+    EXPECT_EQ(harness.Pixel(Mm(81), 22), COARSE);
 }
 
 struct SchemeCase {
@@ -126,20 +126,20 @@ TEST_P(CEcg12SchemeTest, GridTakesTheStoredScheme) {
     const SchemeCase& c = GetParam();
     CViewHarness harness;
     harness.Profile().WriteProfileInt("ECG12", "BackColor", c.m_nBackColor);
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Flat(0))), 0);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Flat(0))), 0);
     EXPECT_EQ(harness.Pixel(48, 22), c.m_crFine);
     EXPECT_EQ(harness.Pixel(64, 22), c.m_crCoarse);
     EXPECT_EQ(harness.Pixel(102, 20), c.m_crBorder);
-    EXPECT_EQ(harness.Pixel(46, 22), kWhite);
+    EXPECT_EQ(harness.Pixel(46, 22), CR_WHITE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, CEcg12SchemeTest,
-                         testing::Values(SchemeCase{"Orange", 0, kFine, kCoarse, kBlack},
-                                         SchemeCase{"Green", 1, RGB(164, 255, 164), RGB(64, 220, 64), kBlack},
+                         testing::Values(SchemeCase{"Orange", 0, FINE, COARSE, CR_BLACK},
+                                         SchemeCase{"Green", 1, RGB(164, 255, 164), RGB(64, 220, 64), CR_BLACK},
                                          SchemeCase{"Grey", 2, RGB(192, 192, 192), RGB(128, 128, 128),
-                                                    kBlack},
+                                                    CR_BLACK},
                                          SchemeCase{"Black", 3, RGB(0, 32, 0), RGB(0, 64, 0), RGB(0, 64, 0)},
-                                         SchemeCase{"UnknownFallsBackToOrange", 9, kFine, kCoarse, kBlack}),
+                                         SchemeCase{"UnknownFallsBackToOrange", 9, FINE, COARSE, CR_BLACK}),
                          TestCaseName());
 
 struct SensitivityCase {
@@ -158,23 +158,23 @@ TEST_P(CEcg12CalibrationTest, PulseIsExactAndOneMillivoltLandsAPixelShort) {
     CViewHarness harness;
     harness.Settings().m_nSensitivity = c.m_nSensitivity;
     harness.Settings().m_bSmooth = c.m_bSmooth;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Flat(kOneMillivolt))), 0);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Flat(ONE_MILLIVOLT))), 0);
     const int B = Baseline(0);
     const int t = B - c.m_nPulseHeight;
     const int nHalf = c.m_nLevelWidth / 2;
     // Rising edge at 6 mm, the top from 6 to 8 mm.
-    EXPECT_EQ(harness.Pixel(Mm(6), (t + B) / 2), kRed);
-    EXPECT_EQ(harness.Pixel(Mm(6), t), kRed);
-    EXPECT_EQ(harness.Pixel(Mm(7) + 2, t - nHalf), kRed);
-    EXPECT_EQ(harness.Pixel(Mm(7) + 2, t + nHalf), kRed);
-    EXPECT_NE(harness.Pixel(Mm(7) + 2, t - nHalf - 1), kRed);
-    EXPECT_NE(harness.Pixel(Mm(7) + 2, t + nHalf + 1), kRed);
+    EXPECT_EQ(harness.Pixel(Mm(6), (t + B) / 2), RED);
+    EXPECT_EQ(harness.Pixel(Mm(6), t), RED);
+    EXPECT_EQ(harness.Pixel(Mm(7) + 2, t - nHalf), RED);
+    EXPECT_EQ(harness.Pixel(Mm(7) + 2, t + nHalf), RED);
+    EXPECT_NE(harness.Pixel(Mm(7) + 2, t - nHalf - 1), RED);
+    EXPECT_NE(harness.Pixel(Mm(7) + 2, t + nHalf + 1), RED);
     if (c.m_bSmooth)
         return;
     // A flat 1-mV trace: one short bar per column ending at the level.
     const int x = Mm(11) + 100;
-    EXPECT_EQ(harness.Pixel(x, B - c.m_nMillivoltLevel), kRed);
-    EXPECT_NE(harness.Pixel(x, B - c.m_nMillivoltLevel - 1), kRed);
+    EXPECT_EQ(harness.Pixel(x, B - c.m_nMillivoltLevel), RED);
+    EXPECT_NE(harness.Pixel(x, B - c.m_nMillivoltLevel - 1), RED);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sensitivities, CEcg12CalibrationTest,
@@ -186,10 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Sensitivities, CEcg12CalibrationTest,
 
 // Spikes of 1 mV at the given samples, flat zero elsewhere.
 std::vector<int16_t> Spikes(const std::vector<int>& anStarts) {
-    return Signal(kSamples, [&](int i) {
+    return Signal(SAMPLES, [&](int i) {
         for (int nStart : anStarts)
             if (i >= nStart && i < nStart + 5)
-                return kOneMillivolt;
+                return ONE_MILLIVOLT;
         return int16_t{0};
     });
 }
@@ -197,17 +197,17 @@ std::vector<int16_t> Spikes(const std::vector<int>& anStarts) {
 // A cell whose first sample is a spike shows a steep column right at its left edge: dark grey in
 // the middle third of the 41 pixels from the baseline up to the level.
 bool StartsWithSpike(const CViewHarness& harness, int xCell, int nBaseline) {
-    return harness.Pixel(xCell + 1, nBaseline - 20) == kDarkGrey;
+    return harness.Pixel(xCell + 1, nBaseline - 20) == DARK_GREY;
 }
 
 TEST(CEcg12SheetTest, SixByTwoRightColumnShowsTheSecondHalf) {
     CViewHarness harness;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Spikes({5000}))), 1);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Spikes({5000}))), 1);
     // 124-mm cells; the right column starts at 136 mm with sample 5000.
     for (int r = 0; r < 6; ++r) {
         EXPECT_TRUE(StartsWithSpike(harness, Mm(136), Baseline(r))) << r;
         EXPECT_FALSE(StartsWithSpike(harness, Mm(11), Baseline(r))) << r;
-        EXPECT_EQ(harness.Pixel(Mm(11) + 1, Baseline(r)), kRed) << r;
+        EXPECT_EQ(harness.Pixel(Mm(11) + 1, Baseline(r)), RED) << r;
         EXPECT_GT(CountInk(harness, LabelBox(Mm(11), Baseline(r))), 0) << r;
         EXPECT_GT(CountInk(harness, LabelBox(Mm(136), Baseline(r))), 0) << r;
     }
@@ -215,7 +215,7 @@ TEST(CEcg12SheetTest, SixByTwoRightColumnShowsTheSecondHalf) {
 
 TEST(CEcg12SheetTest, ThreeByFourColumnsShowConsecutiveQuarters) {
     CViewHarness harness;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Spikes({0, 2480, 4960, 7440}))), 2);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Spikes({0, 2480, 4960, 7440}))), 2);
     // 61-mm cells at 11, 73, 135 and 197 mm from samples 0, 2480, 4960 and 7440.
     const int axCells[] = {Mm(11), Mm(73), Mm(135), Mm(197)};
     for (int c = 0; c < 4; ++c)
@@ -236,7 +236,7 @@ TEST(CEcg12SheetTest, LeadWithoutANameHasNoLabel) {
     EXPECT_GT(CountInk(harness, LabelBox(Mm(11), Baseline(1))), 0);
     EXPECT_EQ(CountInk(harness, LabelBox(Mm(11), Baseline(2))), 0);
     // Its trace is drawn all the same.
-    EXPECT_EQ(harness.Pixel(Mm(11) + 100, Baseline(2)), kRed);
+    EXPECT_EQ(harness.Pixel(Mm(11) + 100, Baseline(2)), RED);
 }
 
 TEST(CEcg12SheetTest, PageStripsContinueWhereThePreviousEnded) {
@@ -274,7 +274,7 @@ class CEcg12OddRecordingTest : public testing::TestWithParam<OddCase> {};
 TEST_P(CEcg12OddRecordingTest, PaintsAndMeasuresInEveryLayout) {
     const OddCase& c = GetParam();
     const CMferWriter writer =
-        BuildEcg(Leads(c.m_awCodes, Flat(kOneMillivolt, c.m_nSamples)), c.m_nIntervalUs);
+        BuildEcg(Leads(c.m_awCodes, Flat(ONE_MILLIVOLT, c.m_nSamples)), c.m_nIntervalUs);
     for (int nLayout = 0; nLayout < 4; ++nLayout)
         for (int nMode = 1; nMode <= 3; ++nMode) {
             CViewHarness harness(CSize(300, 200));
@@ -294,17 +294,17 @@ TEST_P(CEcg12OddRecordingTest, PaintsAndMeasuresInEveryLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, CEcg12OddRecordingTest,
-                         testing::Values(OddCase{"ZeroSamplingInterval", 0, kTwelveLeads, 100},
-                                         OddCase{"OneSamplePerLead", 1000, kTwelveLeads, 1},
+                         testing::Values(OddCase{"ZeroSamplingInterval", 0, TWELVE_LEADS, 100},
+                                         OddCase{"OneSamplePerLead", 1000, TWELVE_LEADS, 1},
                                          OddCase{"OneSecondPerSample", 1000000, {1, 2, 3}, 20},
-                                         OddCase{"OneMicrosecondPerSample", 1, kIandIIWithChest, 2000},
+                                         OddCase{"OneMicrosecondPerSample", 1, I_AND_II_WITH_CHEST, 2000},
                                          OddCase{"NoKnownLead", 1000, {0, 10, 200}, 500}),
                          TestCaseName());
 
 TEST(CEcg12SheetTest, NothingLoadedDrawsNothing) {
     CViewHarness harness;
     harness.Paint();
-    EXPECT_EQ(harness.Pixel(48, 22), kWhite);
+    EXPECT_EQ(harness.Pixel(48, 22), CR_WHITE);
     EXPECT_EQ(harness.Settings().m_bMouseCmds, 0);
 }
 

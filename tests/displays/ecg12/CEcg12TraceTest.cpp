@@ -13,8 +13,8 @@ using namespace ecg12test;
 
 // A flat trace at level L px above the baseline paints the rows L - 1 and L above it.
 void ExpectLevel(const CViewHarness& harness, int x, int nBaseline, int nLevel) {
-    EXPECT_EQ(harness.Pixel(x, nBaseline - nLevel), kRed) << nLevel;
-    EXPECT_NE(harness.Pixel(x, nBaseline - nLevel - 1), kRed) << nLevel;
+    EXPECT_EQ(harness.Pixel(x, nBaseline - nLevel), RED) << nLevel;
+    EXPECT_NE(harness.Pixel(x, nBaseline - nLevel - 1), RED) << nLevel;
 }
 
 // How many pixels of a window scrolled to nScroll differ from the whole sheet's at the same place.
@@ -37,7 +37,7 @@ class CEcg12DerivedLeadTest : public testing::TestWithParam<DerivedCase> {};
 TEST_P(CEcg12DerivedLeadTest, MissingLimbLeadsAreComputedFromIAndIII) {
     // I = III = 400 units (0.5 mV): II = 800, aVR = -600, aVL = 0, aVF = 600.
     const DerivedCase& c = GetParam();
-    std::vector<SLead> leads = Leads({kLeadI, kLeadIII}, Flat(400));
+    std::vector<SLead> leads = Leads({LEAD_I, LEAD_III}, Flat(400));
     for (const SLead& chest : Leads({3, 4, 5, 6, 7, 8}, Flat(0)))
         leads.push_back(chest);
     CViewHarness harness;
@@ -55,21 +55,21 @@ INSTANTIATE_TEST_SUITE_P(Leads, CEcg12DerivedLeadTest,
 
 TEST(CEcg12TraceTest, SteepColumnIsShadedInThirds) {
     CViewHarness harness;
-    const auto anStep = Signal(kSamples, [](int i) { return i < 5000 ? int16_t{0} : kOneMillivolt; });
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, anStep)), 0);
+    const auto anStep = Signal(SAMPLES, [](int i) { return i < 5000 ? int16_t{0} : ONE_MILLIVOLT; });
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, anStep)), 0);
     const int B = Baseline(0);
     int nSteepColumns = 0;
     for (int x = Mm(11) + 490; x < Mm(11) + 510; ++x) {
-        if (harness.Pixel(x, B - 20) != kDarkGrey)
+        if (harness.Pixel(x, B - 20) != DARK_GREY)
             continue;
         ++nSteepColumns;
         // From 1 px below the baseline to 1 px above the level: mid, dark and mid grey thirds.
-        EXPECT_EQ(harness.Pixel(x, B + 1), kMidGrey);
-        EXPECT_EQ(harness.Pixel(x, B - 11), kMidGrey);
-        EXPECT_EQ(harness.Pixel(x, B - 12), kDarkGrey);
-        EXPECT_EQ(harness.Pixel(x, B - 26), kDarkGrey);
-        EXPECT_EQ(harness.Pixel(x, B - 27), kMidGrey);
-        EXPECT_EQ(harness.Pixel(x, B - 39), kMidGrey);
+        EXPECT_EQ(harness.Pixel(x, B + 1), MID_GREY);
+        EXPECT_EQ(harness.Pixel(x, B - 11), MID_GREY);
+        EXPECT_EQ(harness.Pixel(x, B - 12), DARK_GREY);
+        EXPECT_EQ(harness.Pixel(x, B - 26), DARK_GREY);
+        EXPECT_EQ(harness.Pixel(x, B - 27), MID_GREY);
+        EXPECT_EQ(harness.Pixel(x, B - 39), MID_GREY);
         ExpectLevel(harness, x + 1, B, 39);
     }
     EXPECT_EQ(nSteepColumns, 1);
@@ -81,9 +81,9 @@ std::string ColumnProfile(const CViewHarness& harness, int x, int nBaseline) {
     std::string str;
     for (int y = nBaseline - 60; y <= nBaseline + 5; ++y) {
         const COLORREF cr = harness.Pixel(x, y);
-        str += cr == kRed                 ? 'R'
-               : cr == kDarkGrey          ? 'D'
-               : cr == kMidGrey           ? 'G'
+        str += cr == RED                 ? 'R'
+               : cr == DARK_GREY          ? 'D'
+               : cr == MID_GREY           ? 'G'
                : cr == RGB(192, 192, 192) ? 'L'
                                           : '.';
     }
@@ -96,13 +96,13 @@ std::string Dots(int n) {
 
 TEST(CEcg12TraceTest, RampColumnsAreShadedAndJoinedToTheirNeighbours) {
     // 1 px a sample, ten samples a column: up 50 px, hold, down 50 px.
-    const auto anRamp = Signal(kSamples, [](int i) {
+    const auto anRamp = Signal(SAMPLES, [](int i) {
         const int nUp = std::clamp(i - 5000, 0, 50);
         const int nDown = std::clamp(i - 5100, 0, 50);
         return static_cast<int16_t>(20 * (nUp - nDown));
     });
     CViewHarness harness;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, anRamp)), 0);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, anRamp)), 0);
     const int B = Baseline(0);
     const int x0 = Mm(11) + 500;
     // Flat: two pixels in the trace colour. The first step up leaves the flat column in thirds.
@@ -123,19 +123,19 @@ TEST(CEcg12TraceTest, RampColumnsAreShadedAndJoinedToTheirNeighbours) {
 TEST(CEcg12TraceTest, SmoothZeroLineTrailsSixteenPixelsBehind) {
     CViewHarness harness;
     harness.Settings().m_bSmooth = 1;
-    OpenAndPaint(harness, BuildEcg(Leads(kTwelveLeads, Flat(0))), 0);
+    OpenAndPaint(harness, BuildEcg(Leads(TWELVE_LEADS, Flat(0))), 0);
     const int B = Baseline(0);
     const int xEnd = Mm(11 + 250);
-    EXPECT_EQ(harness.Pixel(Mm(11) + 1, B), kBlack);
-    EXPECT_EQ(harness.Pixel(Mm(11) + 501, B), kBlack);
-    EXPECT_EQ(harness.Pixel(xEnd - 20, B), kBlack);
+    EXPECT_EQ(harness.Pixel(Mm(11) + 1, B), CR_BLACK);
+    EXPECT_EQ(harness.Pixel(Mm(11) + 501, B), CR_BLACK);
+    EXPECT_EQ(harness.Pixel(xEnd - 20, B), CR_BLACK);
     // The last 16 columns of the cell keep only the grid.
     for (int x = xEnd - 15; x < xEnd; ++x)
-        EXPECT_NE(harness.Pixel(x, B), kBlack) << x;
+        EXPECT_NE(harness.Pixel(x, B), CR_BLACK) << x;
 }
 
 TEST(CEcg12TraceTest, FilterStartsEachCellFromRest) {
-    const CMferWriter writer = BuildEcg(Leads(kTwelveLeads, Flat(kOneMillivolt)));
+    const CMferWriter writer = BuildEcg(Leads(TWELVE_LEADS, Flat(ONE_MILLIVOLT)));
     CViewHarness plain;
     OpenAndPaint(plain, writer, 0);
     CViewHarness filtered;
@@ -143,16 +143,16 @@ TEST(CEcg12TraceTest, FilterStartsEachCellFromRest) {
     OpenAndPaint(filtered, writer, 0);
     const int B = Baseline(0);
     ExpectLevel(plain, Mm(11) + 1, B, 39);
-    EXPECT_NE(filtered.Pixel(Mm(11) + 1, B - 39), kRed);
+    EXPECT_NE(filtered.Pixel(Mm(11) + 1, B - 39), RED);
     // Settled: the same level within the filter's truncation.
-    EXPECT_EQ(filtered.Pixel(Mm(11) + 200, B - 38), kRed);
+    EXPECT_EQ(filtered.Pixel(Mm(11) + 200, B - 38), RED);
     EXPECT_EQ(filtered.Settings().m_nFilter, 3);
 }
 
 TEST(CEcg12TraceTest, ScrolledFarIntoALongCellDrawsWhatAFullPaintDraws) {
     // 60 s of a sawtooth: the visible part is drawn from shortly before the window, not from 0.
     const auto anSaw = Signal(60000, [](int i) { return static_cast<int16_t>((i % 700) * 2 - 700); });
-    const CMferWriter writer = BuildEcg(Leads(kTwelveLeads, anSaw));
+    const CMferWriter writer = BuildEcg(Leads(TWELVE_LEADS, anSaw));
     for (const int bSmooth : {0, 1}) {
         CViewHarness whole(CSize(Mm(1520), 200));
         whole.Settings().m_bSmooth = bSmooth;
@@ -172,8 +172,8 @@ TEST(CEcg12TraceTest, SmoothSheetIsTheSameWhereverItIsScrolled) {
     // 1-mV steps every 0.4 s: flat runs of 40 columns, long enough for the smooth line to settle,
     // cross the points where a scrolled paint's drawing would begin.
     const auto anSteps =
-        Signal(kSamples, [](int i) { return static_cast<int16_t>(i / 400 % 2 * kOneMillivolt); });
-    const CMferWriter writer = BuildEcg(Leads(kTwelveLeads, anSteps));
+        Signal(SAMPLES, [](int i) { return static_cast<int16_t>(i / 400 % 2 * ONE_MILLIVOLT); });
+    const CMferWriter writer = BuildEcg(Leads(TWELVE_LEADS, anSteps));
     CViewHarness whole(CSize(Mm(300), 300));
     whole.Settings().m_bSmooth = 1;
     OpenAndPaint(whole, writer, 0);
@@ -222,18 +222,18 @@ class CEcg12LongCellTest : public testing::TestWithParam<LongCellCase> {};
 // the same columns and the same smooth line as the whole sheet drawn from the start.
 TEST_P(CEcg12LongCellTest, FarIntoALongCellTheSheetIsTheSameWhereverItIsScrolled) {
     const LongCellCase& c = GetParam();
-    constexpr int kSeconds = 200;
+    constexpr int SECONDS = 200;
     const int nRate = static_cast<int>(1'000'000 / c.nIntervalUs);
     // 1-mV steps every 0.4 s: flat runs of 40 columns, where a smooth line settles. Or one-sample
     // spikes every 0.25 s, on column boundaries: a boundary a sample off moves a spike's stroke.
-    const auto anSignal = Signal(kSeconds * nRate, [&](int i) {
+    const auto anSignal = Signal(SECONDS * nRate, [&](int i) {
         if (c.bSpikes)
-            return static_cast<int16_t>(i % (nRate / 4) == 0 ? kOneMillivolt : 0);
-        return static_cast<int16_t>(i / (nRate * 2 / 5) % 2 * kOneMillivolt);
+            return static_cast<int16_t>(i % (nRate / 4) == 0 ? ONE_MILLIVOLT : 0);
+        return static_cast<int16_t>(i / (nRate * 2 / 5) % 2 * ONE_MILLIVOLT);
     });
-    const CMferWriter writer = BuildEcg(Leads(kTwelveLeads, anSignal), c.nIntervalUs);
+    const CMferWriter writer = BuildEcg(Leads(TWELVE_LEADS, anSignal), c.nIntervalUs);
     // The cell's 65,536th sample lies 13,107 (500 Hz) or 6,553 (1000 Hz) pixels into it.
-    ExpectTheSameWhereverScrolled(writer, kSeconds, 260, c.bSmooth, c.bFilter,
+    ExpectTheSameWhereverScrolled(writer, SECONDS, 260, c.bSmooth, c.bFilter,
                                   {15'000, 15'037, 15'150, 15'233, 15'301, 15'517, 19'210});
 }
 
@@ -258,29 +258,29 @@ class CEcg12LevelLineTest : public testing::TestWithParam<LevelLineCase> {};
 // from. A paint that starts seconds into such a run must find which side that was, however long ago.
 TEST_P(CEcg12LevelLineTest, ALineLevelForSecondsKeepsTheRowItCameOntoWhereverItIsScrolled) {
     const LevelLineCase& c = GetParam();
-    constexpr int kSeconds = 30;
+    constexpr int SECONDS = 30;
     const int nRate = static_cast<int>(1'000'000 / c.nIntervalUs);
     // Levels of 7 s each, entered from below and from above; the third carries a one-pixel ripple
     // under its top, so its samples change while its column peaks do not. Leads I and II alike make
     // III a level zero line from the start and the other limb leads levels of their own.
-    const auto anSignal = Signal(kSeconds * nRate, [&](int i) {
-        constexpr int16_t kPixel = kOneMillivolt / 20;
+    const auto anSignal = Signal(SECONDS * nRate, [&](int i) {
+        constexpr int16_t PIXEL = ONE_MILLIVOLT / 20;
         const int nSecond = i / nRate;
         if (nSecond < 1)
             return int16_t{0};
         if (nSecond < 8)
-            return kOneMillivolt;
+            return ONE_MILLIVOLT;
         if (nSecond < 15)
-            return static_cast<int16_t>(kOneMillivolt / 2);
+            return static_cast<int16_t>(ONE_MILLIVOLT / 2);
         if (nSecond < 22)
-            return static_cast<int16_t>(i % 2 == 0 ? kOneMillivolt : kOneMillivolt - kPixel);
+            return static_cast<int16_t>(i % 2 == 0 ? ONE_MILLIVOLT : ONE_MILLIVOLT - PIXEL);
         if (nSecond < 29)
-            return static_cast<int16_t>(-kOneMillivolt / 2);
+            return static_cast<int16_t>(-ONE_MILLIVOLT / 2);
         return int16_t{0};
     });
-    const CMferWriter writer = BuildEcg(Leads(kIandIIWithChest, anSignal), c.nIntervalUs);
+    const CMferWriter writer = BuildEcg(Leads(I_AND_II_WITH_CHEST, anSignal), c.nIntervalUs);
     // Each window starts 3.5 s or more (350 px) into a level and shows where it ends.
-    ExpectTheSameWhereverScrolled(writer, kSeconds, 300, true, c.bFilter,
+    ExpectTheSameWhereverScrolled(writer, SECONDS, 300, true, c.bFilter,
                                   {Mm(11) + 500, Mm(11) + 1200, Mm(11) + 1900, Mm(11) + 2560, Mm(11) + 2600});
 }
 

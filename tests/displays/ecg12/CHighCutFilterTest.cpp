@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr int32_t kOneMsUs = 1000;
+constexpr int32_t ONE_MS_US = 1000;
 
 // Peak output over the last second of three seconds of a sine at the given frequency, 1 kHz sampling.
 int32_t PeakResponse(double dHz, int32_t nAmplitude) {
     CHighCutFilter filter;
-    filter.InitFilter(kOneMsUs);
+    filter.InitFilter(ONE_MS_US);
     int32_t nPeak = 0;
     for (int i = 0; i < 3000; ++i) {
         const double dPhase = 2 * std::numbers::pi * dHz * i / 1000.0;
@@ -36,14 +36,14 @@ TEST(CHighCutFilterTest, PassesTheEcgBandAndCutsAbove30Hz) {
 
 TEST(CHighCutFilterTest, SettlesOnAConstantFromRest) {
     CHighCutFilter filter;
-    filter.InitFilter(kOneMsUs);
+    filter.InitFilter(ONE_MS_US);
     EXPECT_EQ(filter.FilterSample(1000), 7);
     int32_t y = 0;
     for (int i = 0; i < 200; ++i)
         y = filter.FilterSample(1000);
     EXPECT_GE(y, 999);
     EXPECT_LE(y, 1000);
-    filter.InitFilter(kOneMsUs);
+    filter.InitFilter(ONE_MS_US);
     EXPECT_EQ(filter.FilterSample(0), 0);
 }
 

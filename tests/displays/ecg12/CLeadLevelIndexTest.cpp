@@ -10,16 +10,16 @@
 
 namespace {
 
-constexpr int16_t kNull = -32768;
-constexpr int64_t kBlock = CLeadLevelIndex::BLOCK_SAMPLES;
+constexpr int16_t NULL_SAMPLE = -32768;
+constexpr int64_t BLOCK = CLeadLevelIndex::BLOCK_SAMPLES;
 
 // Five blocks at 100, with a 103 in the second block, a 97 in the fourth, and no data at the last
 // sample of the first block.
 std::vector<int16_t> Samples() {
-    std::vector<int16_t> an(static_cast<size_t>(5 * kBlock), 100);
-    an[static_cast<size_t>(kBlock - 1)] = kNull;
-    an[static_cast<size_t>(kBlock + 500)] = 103;
-    an[static_cast<size_t>(3 * kBlock + 7)] = 97;
+    std::vector<int16_t> an(static_cast<size_t>(5 * BLOCK), 100);
+    an[static_cast<size_t>(BLOCK - 1)] = NULL_SAMPLE;
+    an[static_cast<size_t>(BLOCK + 500)] = 103;
+    an[static_cast<size_t>(3 * BLOCK + 7)] = 97;
     return an;
 }
 
@@ -41,8 +41,8 @@ TEST_P(CLeadLevelIndexTest, FindsTheLastSampleOutsideTheBand) {
     const std::vector<int16_t> an = Samples();
     MferAttributes attr{};
     attr.m_bNullValueStated = true;
-    attr.m_nNullValue = kNull;
-    CLeadSource lead(1, kNull, true);
+    attr.m_nNullValue = NULL_SAMPLE;
+    CLeadSource lead(1, NULL_SAMPLE, true);
     lead.SetRecorded({an.data(), static_cast<int64_t>(an.size()), CNullSample(attr)});
     const CLeadLevelIndex index(lead);
     EXPECT_EQ(index.LastOutside(c.nFrom, c.nTo, c.nLow, c.nHigh), c.nExpected);
@@ -52,13 +52,13 @@ TEST_P(CLeadLevelIndexTest, FindsTheLastSampleOutsideTheBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, CLeadLevelIndexTest,
-    testing::Values(LastOutsideCase{"AboveInAWholeBlock", 0, 5 * kBlock, 98, 102, 3 * kBlock + 7},
-                    LastOutsideCase{"BelowPassedOverWhenInside", 0, 5 * kBlock, 97, 102, kBlock + 500},
-                    LastOutsideCase{"InAPartBlockAtTheEnd", 0, kBlock + 501, 98, 102, kBlock + 500},
-                    LastOutsideCase{"NoDataCounts", 0, kBlock + 500, 97, 103, kBlock - 1},
-                    LastOutsideCase{"NoneFromAPartBlockOn", kBlock, 3 * kBlock + 7, 97, 103, kBlock - 1},
-                    LastOutsideCase{"NoneInTheRange", kBlock + 501, 3 * kBlock + 7, 100, 100, kBlock + 500},
-                    LastOutsideCase{"BeyondTheSamplesIsNoData", 0, 6 * kBlock, 0, 200, 6 * kBlock - 1}),
+    testing::Values(LastOutsideCase{"AboveInAWholeBlock", 0, 5 * BLOCK, 98, 102, 3 * BLOCK + 7},
+                    LastOutsideCase{"BelowPassedOverWhenInside", 0, 5 * BLOCK, 97, 102, BLOCK + 500},
+                    LastOutsideCase{"InAPartBlockAtTheEnd", 0, BLOCK + 501, 98, 102, BLOCK + 500},
+                    LastOutsideCase{"NoDataCounts", 0, BLOCK + 500, 97, 103, BLOCK - 1},
+                    LastOutsideCase{"NoneFromAPartBlockOn", BLOCK, 3 * BLOCK + 7, 97, 103, BLOCK - 1},
+                    LastOutsideCase{"NoneInTheRange", BLOCK + 501, 3 * BLOCK + 7, 100, 100, BLOCK + 500},
+                    LastOutsideCase{"BeyondTheSamplesIsNoData", 0, 6 * BLOCK, 0, 200, 6 * BLOCK - 1}),
     TestCaseName());
 
 } // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int16_t kNull = -32768;
+constexpr int16_t NULL_SAMPLE = -32768;
 
 const std::vector<int16_t> anI = {100, 200, -300};
 const std::vector<int16_t> anII = {300, 500, 100, 7};
@@ -24,18 +24,18 @@ SSampleArray Array(const std::vector<int16_t>& an) {
 }
 
 TEST(CLeadSourceTest, RecordedLeadReadsOnlyItsOwnSamples) {
-    CLeadSource lead(1, kNull);
+    CLeadSource lead(1, NULL_SAMPLE);
     lead.SetRecorded(Array(anI));
     EXPECT_EQ(lead.LeadSample(0), 100);
     EXPECT_EQ(lead.LeadSample(2), -300);
-    EXPECT_EQ(lead.LeadSample(3), kNull);
-    EXPECT_EQ(lead.LeadSample(-1), kNull);
+    EXPECT_EQ(lead.LeadSample(3), NULL_SAMPLE);
+    EXPECT_EQ(lead.LeadSample(-1), NULL_SAMPLE);
 }
 
 TEST(CLeadSourceTest, CarriedChannelWithoutSamplesReadsNull) {
-    CLeadSource lead(2, kNull);
+    CLeadSource lead(2, NULL_SAMPLE);
     lead.SetRecorded(SSampleArray{nullptr, 10, {}});
-    EXPECT_EQ(lead.LeadSample(0), kNull);
+    EXPECT_EQ(lead.LeadSample(0), NULL_SAMPLE);
 }
 
 struct LimbCase {
@@ -52,7 +52,7 @@ class CLeadSourceLimbTest : public testing::TestWithParam<LimbCase> {};
 
 TEST_P(CLeadSourceLimbTest, ComputesFromWhatTheFrameCarries) {
     const LimbCase& c = GetParam();
-    CLeadSource lead(c.m_wCode, kNull);
+    CLeadSource lead(c.m_wCode, NULL_SAMPLE);
     auto carried = [](bool b, const std::vector<int16_t>& an) {
         return b ? std::optional<SSampleArray>(Array(an)) : std::nullopt;
     };
@@ -71,16 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                     LimbCase{"AvfFromIAndDerivedII", 64, true, false, true, 0, 250},
                     LimbCase{"AvrFromDerivedIAndII", 62, false, true, true, 0, -200},
                     // I has three samples: beyond them nothing can be computed.
-                    LimbCase{"BeyondAShortInput", 61, true, true, false, 3, kNull},
-                    LimbCase{"BeyondAShortDerivedInput", 64, true, false, true, 4, kNull},
-                    LimbCase{"NoSecondLimbLead", 61, true, false, false, 0, kNull},
-                    LimbCase{"IIIIsNeverDerivedFromItself", 1, false, true, false, 0, kNull},
-                    LimbCase{"NotALimbLead", 3, true, true, true, 0, kNull}),
+                    LimbCase{"BeyondAShortInput", 61, true, true, false, 3, NULL_SAMPLE},
+                    LimbCase{"BeyondAShortDerivedInput", 64, true, false, true, 4, NULL_SAMPLE},
+                    LimbCase{"NoSecondLimbLead", 61, true, false, false, 0, NULL_SAMPLE},
+                    LimbCase{"IIIIsNeverDerivedFromItself", 1, false, true, false, 0, NULL_SAMPLE},
+                    LimbCase{"NotALimbLead", 3, true, true, true, 0, NULL_SAMPLE}),
     TestCaseName());
 
 TEST(CLeadSourceTest, ComputedLeadsWrapToSixteenBits) {
     const std::vector<int16_t> anBig = {30000};
-    CLeadSource lead(2, kNull);
+    CLeadSource lead(2, NULL_SAMPLE);
     lead.SetLimbChannels(Array(anBig), std::nullopt, Array(anBig));
     EXPECT_EQ(lead.LeadSample(0), static_cast<int16_t>(60000));
 }
@@ -101,7 +101,7 @@ TEST_P(CLeadSourceExtremesTest, AgreeWithTheValuesReadOneByOne) {
     const ExtremesCase& c = GetParam();
     MferAttributes attr{};
     attr.m_bNullValueStated = true;
-    attr.m_nNullValue = kNull;
+    attr.m_nNullValue = NULL_SAMPLE;
     const auto wave = [](int nPhase, size_t nLength) {
         std::vector<int16_t> an(nLength);
         for (size_t i = 0; i < nLength; ++i)
@@ -110,13 +110,13 @@ TEST_P(CLeadSourceExtremesTest, AgreeWithTheValuesReadOneByOne) {
     };
     std::vector<int16_t> anLeadI = wave(0, 64);
     std::vector<int16_t> anLeadII = wave(90, c.m_nLengthII);
-    anLeadI[10] = kNull;
-    anLeadII[31] = kNull;
+    anLeadI[10] = NULL_SAMPLE;
+    anLeadII[31] = NULL_SAMPLE;
     const std::vector<int16_t> anLeadIII = wave(45, 64);
     const auto array = [&](const std::vector<int16_t>& an) {
         return SSampleArray{an.data(), static_cast<int64_t>(an.size()), CNullSample(attr)};
     };
-    CLeadSource lead(c.m_wCode, kNull, c.m_bNullStated);
+    CLeadSource lead(c.m_wCode, NULL_SAMPLE, c.m_bNullStated);
     if (c.m_bRecorded)
         lead.SetRecorded(array(anLeadI));
     else if (c.m_wCode == 1)

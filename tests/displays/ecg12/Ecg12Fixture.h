@@ -14,21 +14,21 @@
 // stated, so that 800 units are 1 mV and 4 px/mm shows 10 samples per pixel.
 namespace ecg12test {
 
-constexpr uint16_t kLeadI = 1;
-constexpr uint16_t kLeadII = 2;
-constexpr uint16_t kLeadIII = 61;
-constexpr uint16_t kLeadAVR = 62;
-constexpr uint16_t kLeadAVF = 64;
-constexpr uint16_t kLeadV1 = 3;
-constexpr int kSamples = 10000;
-constexpr int16_t kOneMillivolt = 800;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(200, 0, 0);
-constexpr COLORREF kFine = RGB(255, 220, 128);
-constexpr COLORREF kCoarse = RGB(255, 192, 96);
-constexpr COLORREF kDarkGrey = RGB(96, 96, 96);
-constexpr COLORREF kMidGrey = RGB(128, 128, 128);
+constexpr uint16_t LEAD_I = 1;
+constexpr uint16_t LEAD_II = 2;
+constexpr uint16_t LEAD_III = 61;
+constexpr uint16_t LEAD_AVR = 62;
+constexpr uint16_t LEAD_AVF = 64;
+constexpr uint16_t LEAD_V1 = 3;
+constexpr int SAMPLES = 10000;
+constexpr int16_t ONE_MILLIVOLT = 800;
+constexpr COLORREF CR_WHITE = RGB(255, 255, 255);
+constexpr COLORREF CR_BLACK = RGB(0, 0, 0);
+constexpr COLORREF RED = RGB(200, 0, 0);
+constexpr COLORREF FINE = RGB(255, 220, 128);
+constexpr COLORREF COARSE = RGB(255, 192, 96);
+constexpr COLORREF DARK_GREY = RGB(96, 96, 96);
+constexpr COLORREF MID_GREY = RGB(128, 128, 128);
 
 struct SLead {
     uint16_t wCode;
@@ -42,7 +42,7 @@ inline std::vector<int16_t> Signal(int nCount, const std::function<int16_t(int)>
     return an;
 }
 
-inline std::vector<int16_t> Flat(int16_t nValue, int nCount = kSamples) {
+inline std::vector<int16_t> Flat(int16_t nValue, int nCount = SAMPLES) {
     return std::vector<int16_t>(static_cast<size_t>(nCount), nValue);
 }
 
@@ -53,28 +53,28 @@ inline std::vector<SLead> Leads(const std::vector<uint16_t>& awCodes, const std:
     return leads;
 }
 
-inline const std::vector<uint16_t> kTwelveLeads = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8};
-inline const std::vector<uint16_t> kIandIIWithChest = {1, 2, 3, 4, 5, 6, 7, 8};
+inline const std::vector<uint16_t> TWELVE_LEADS = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8};
+inline const std::vector<uint16_t> I_AND_II_WITH_CHEST = {1, 2, 3, 4, 5, 6, 7, 8};
 
 // A channel resolution other than 0 is stated by every channel over the frame's.
 inline CMferWriter BuildEcg(const std::vector<SLead>& leads, uint32_t nIntervalUs = 1000,
                             uint32_t nResolutionNv = 1250, uint32_t nChannelResolutionNv = 0) {
-    constexpr uint8_t kUnitSecond = 1;
-    constexpr uint8_t kUnitVolt = 0;
+    constexpr uint8_t UNIT_SECOND = 1;
+    constexpr uint8_t UNIT_VOLT = 0;
     const auto nBlock = static_cast<uint32_t>(leads.front().anSamples.size());
     CMferWriter writer;
     writer.WaveformType(MFER_WAVE_ECG12)
         .Channels(static_cast<uint32_t>(leads.size()))
         .BlockLength(nBlock)
         .Sequences(1)
-        .SamplingInterval(kUnitSecond, -6, nIntervalUs, 4)
-        .Resolution(kUnitVolt, -9, nResolutionNv, 4);
+        .SamplingInterval(UNIT_SECOND, -6, nIntervalUs, 4)
+        .Resolution(UNIT_VOLT, -9, nResolutionNv, 4);
     std::vector<const std::vector<int16_t>*> apSamples;
     for (size_t c = 0; c < leads.size(); ++c) {
         writer.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) {
             block.LeadCode(leads[c].wCode);
             if (nChannelResolutionNv != 0)
-                block.Resolution(kUnitVolt, -9, nChannelResolutionNv, 4);
+                block.Resolution(UNIT_VOLT, -9, nChannelResolutionNv, 4);
         });
         apSamples.push_back(&leads[c].anSamples);
     }
@@ -84,16 +84,16 @@ inline CMferWriter BuildEcg(const std::vector<SLead>& leads, uint32_t nIntervalU
 
 // Opens the recording in the layout given with a red trace colour, and paints it.
 inline void OpenAndPaint(CViewHarness& harness, const CMferWriter& writer, int nLayout) {
-    harness.Profile().WriteProfileInt("ECG12", "WaveColor", static_cast<int>(kRed));
+    harness.Profile().WriteProfileInt("ECG12", "WaveColor", static_cast<int>(RED));
     ASSERT_TRUE(harness.Open(writer));
     harness.Settings().m_nLayout = nLayout;
     harness.Paint();
 }
 
 // Pixels per millimetre at the standard time scale, and millimetres in pixels.
-constexpr int kPx = 4;
+constexpr int PIXELS_PER_MM = 4;
 constexpr int Mm(int nMm) {
-    return nMm * kPx;
+    return nMm * PIXELS_PER_MM;
 }
 constexpr int Baseline(int nRow) {
     return Mm(5 + 20 * (nRow + 1));

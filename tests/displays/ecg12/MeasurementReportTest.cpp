@@ -24,9 +24,9 @@ protected:
         const std::string strStem = "zelvo-measure-report-" + std::to_string(getpid());
         m_strRecording = (dir / (strStem + ".mwf")).string();
         m_strImage = (dir / (strStem + ".png")).string();
-        std::vector<SLead> leads = Leads(kTwelveLeads, Flat(0));
+        std::vector<SLead> leads = Leads(TWELVE_LEADS, Flat(0));
         // Lead II: 1000 units (1.25 mV) from sample 3000 on, x = 344 at 4 pixels per mm.
-        leads[1].anSamples = Signal(kSamples, [](int i) { return i >= 3000 ? int16_t{1000} : int16_t{0}; });
+        leads[1].anSamples = Signal(SAMPLES, [](int i) { return i >= 3000 ? int16_t{1000} : int16_t{0}; });
         ASSERT_TRUE(BuildEcg(leads).WriteFile(m_strRecording));
     }
     void TearDown() override {

@@ -17,12 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int g_nTableRows = g_nEegLeadBlocks * g_nEegLeadRowsPerBlock;
-constexpr int g_nPositionalCodes = 82;
-constexpr int g_nSecondCodeShift = 7;
-const std::string g_strLowLineShiftJis = "\x81\x51";
+constexpr int TABLE_ROWS = EEG_LEAD_BLOCKS * EEG_LEAD_ROWS_PER_BLOCK;
+constexpr int POSITIONAL_CODES = 82;
+constexpr int SECOND_CODE_SHIFT = 7;
+const std::string LOW_LINE_SHIFT_JIS = "\x81\x51";
 
-constexpr EegLeadRow g_aanBuiltInRows[] = {
+constexpr EegLeadRow BUILT_IN_ROWS[] = {
     {12, 74}, {13, 75}, {28, 74}, {29, 75}, {32, 74}, {33, 75}, {36, 74}, {37, 75},
     {24, 74}, {25, 75}, {52, 74}, {53, 75}, {56, 74}, {57, 75}, {60, 74}, {61, 75},
 };
@@ -36,14 +36,14 @@ std::string BlockName(int nBlock) {
 // Line k of a test file names the electrodes with codes k and k + 7 (modulo the
 // positional codes), so every row read shows where it came from.
 EegLeadRow NumberedRow(int nLine) {
-    return {nLine % g_nPositionalCodes, (nLine + g_nSecondCodeShift) % g_nPositionalCodes};
+    return {nLine % POSITIONAL_CODES, (nLine + SECOND_CODE_SHIFT) % POSITIONAL_CODES};
 }
 
 std::vector<std::string> NumberedLines(int nLines) {
     std::vector<std::string> astrLines;
     for (int k = 0; k < nLines; ++k) {
         const EegLeadRow anRow = NumberedRow(k);
-        astrLines.push_back(BlockName(k / g_nEegLeadRowsPerBlock) + "," +
+        astrLines.push_back(BlockName(k / EEG_LEAD_ROWS_PER_BLOCK) + "," +
                             g_aEegElectrodes[anRow[0]].m_pszName + "," +
                             g_aEegElectrodes[anRow[1]].m_pszName);
     }
@@ -73,14 +73,14 @@ protected:
 
     void ExpectBuiltIn(const CEegLeadTable& table) const {
         EXPECT_EQ(table.GetDerivationCount(0), 16);
-        for (int nRow = 1; nRow < g_nTableRows; ++nRow) {
-            const EegLeadRow anExpected = nRow <= 16 ? g_aanBuiltInRows[nRow - 1] : EegLeadRow{0, 0};
+        for (int nRow = 1; nRow < TABLE_ROWS; ++nRow) {
+            const EegLeadRow anExpected = nRow <= 16 ? BUILT_IN_ROWS[nRow - 1] : EegLeadRow{0, 0};
             EXPECT_EQ(table.GetRow(0, nRow), anExpected) << "row " << nRow;
         }
     }
 
     void ExpectNumberedRows(const CEegLeadTable& table, int nLines) const {
-        for (int nRow = 0; nRow < g_nTableRows; ++nRow) {
+        for (int nRow = 0; nRow < TABLE_ROWS; ++nRow) {
             const EegLeadRow anExpected = nRow < nLines ? NumberedRow(nRow) : EegLeadRow{0, 0};
             EXPECT_EQ(table.GetRow(0, nRow), anExpected) << "row " << nRow;
         }
@@ -116,7 +116,7 @@ TEST_P(CEegLeadTableShortFileTest, IncompleteFirstBlockKeepsTheBuiltInMontageQui
 INSTANTIATE_TEST_SUITE_P(Lines, CEegLeadTableShortFileTest, testing::Values(0, 1, 24));
 
 TEST_F(CEegLeadTableTest, OneBlockTakesItsCountFromTheFirstLine) {
-    std::vector<std::string> astrLines = NumberedLines(g_nEegLeadRowsPerBlock);
+    std::vector<std::string> astrLines = NumberedLines(EEG_LEAD_ROWS_PER_BLOCK);
     astrLines[0] = "EEG_00,FP2,U";
     WriteFile(astrLines);
     const CEegLeadTable table = ReadTable();
@@ -134,10 +134,10 @@ TEST_F(CEegLeadTableTest, ThirtyLinesFillBlockZeroAndFiveRowsOfBlockOne) {
 }
 
 TEST_F(CEegLeadTableTest, LinesAfterTheTenthBlockAreNotRead) {
-    std::vector<std::string> astrLines = NumberedLines(g_nTableRows);
+    std::vector<std::string> astrLines = NumberedLines(TABLE_ROWS);
     astrLines.push_back("not a lead table line");
     WriteFile(astrLines);
-    ExpectNumberedRows(ReadTable(), g_nTableRows);
+    ExpectNumberedRows(ReadTable(), TABLE_ROWS);
     EXPECT_TRUE(m_prompt.m_aMessages.empty());
 }
 
@@ -189,7 +189,7 @@ struct RowCase {
 class CEegLeadTableRowTest : public CEegLeadTableTest, public testing::WithParamInterface<RowCase> {};
 
 TEST_P(CEegLeadTableRowTest, ReadsTheElectrodeCodes) {
-    std::vector<std::string> astrLines = NumberedLines(g_nEegLeadRowsPerBlock);
+    std::vector<std::string> astrLines = NumberedLines(EEG_LEAD_ROWS_PER_BLOCK);
     astrLines[1] = GetParam().m_strLine;
     WriteFile(astrLines);
     EXPECT_EQ(ReadTable().GetRow(0, 1), GetParam().m_anRow);
@@ -203,12 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"DoubleComma", "EEG_00,,FP1,A1", {12, 74}},
                     RowCase{"QuotedAndTabs", "\"EEG_00\"\t\"FP1\"\t\"A1\"", {12, 74}},
                     RowCase{"LowerCaseNames", "EEG_00,fp1,a2", {12, 75}},
-                    RowCase{"ShiftJisA1A2", "EEG_00,a1" + g_strLowLineShiftJis + "a2,EEG", {100, 127}},
+                    RowCase{"ShiftJisA1A2", "EEG_00,a1" + LOW_LINE_SHIFT_JIS + "a2,EEG", {100, 127}},
                     RowCase{"UnknownNames", "EEG_00,XX,FP3", {-1, -1}}),
     TestCaseName());
 
 TEST_F(CEegLeadTableTest, UnknownCountNameShowsNoRows) {
-    std::vector<std::string> astrLines = NumberedLines(g_nEegLeadRowsPerBlock);
+    std::vector<std::string> astrLines = NumberedLines(EEG_LEAD_ROWS_PER_BLOCK);
     astrLines[0] = "EEG_00,XX,U";
     WriteFile(astrLines);
     EXPECT_EQ(ReadTable().GetDerivationCount(0), -1);
@@ -216,7 +216,7 @@ TEST_F(CEegLeadTableTest, UnknownCountNameShowsNoRows) {
 
 // "EEG" is code 127: the rows run on from block 0 into blocks 1 to 5.
 TEST_F(CEegLeadTableTest, CountOf127ReadsOnIntoTheFollowingBlocks) {
-    std::vector<std::string> astrLines = NumberedLines(g_nTableRows);
+    std::vector<std::string> astrLines = NumberedLines(TABLE_ROWS);
     astrLines[0] = "EEG_00,EEG,U";
     WriteFile(astrLines);
     const CEegLeadTable table = ReadTable();
@@ -226,12 +226,12 @@ TEST_F(CEegLeadTableTest, CountOf127ReadsOnIntoTheFollowingBlocks) {
 }
 
 TEST_F(CEegLeadTableTest, CountNeverReachesPastTheTable) {
-    std::vector<std::string> astrLines = NumberedLines(g_nTableRows);
-    astrLines[9 * g_nEegLeadRowsPerBlock] = "EEG_09,EEG,U";
+    std::vector<std::string> astrLines = NumberedLines(TABLE_ROWS);
+    astrLines[9 * EEG_LEAD_ROWS_PER_BLOCK] = "EEG_09,EEG,U";
     WriteFile(astrLines);
     const CEegLeadTable table = ReadTable();
     EXPECT_EQ(table.GetDerivationCount(9), 24);
-    EXPECT_EQ(table.GetRow(9, 24), NumberedRow(g_nTableRows - 1));
+    EXPECT_EQ(table.GetRow(9, 24), NumberedRow(TABLE_ROWS - 1));
     EXPECT_EQ(table.GetRow(9, 25), (EegLeadRow{-1, -1}));
     EXPECT_EQ(table.GetRow(0, -1), (EegLeadRow{-1, -1}));
 }
@@ -244,7 +244,7 @@ TEST_F(CEegLeadTableTest, ReadErrorKeepsTheBuiltInMontageWithItsMessage) {
 }
 
 TEST_F(CEegLeadTableTest, DefaultFileIsLookedForInTheCurrentDirectory) {
-    std::vector<std::string> astrLines = NumberedLines(g_nEegLeadRowsPerBlock);
+    std::vector<std::string> astrLines = NumberedLines(EEG_LEAD_ROWS_PER_BLOCK);
     astrLines[0] = "EEG_00,FP1,U";
     WriteFile(astrLines);
     const fs::path previous = fs::current_path();

@@ -13,23 +13,23 @@
 
 namespace {
 
-constexpr uint16_t g_wEeg = 40;
-constexpr uint16_t g_wElectrode = 0x4000;
-constexpr uint16_t g_wLeadI = 1;
-constexpr uint16_t g_wLead160 = 160;
-constexpr uint32_t g_n500Hz = 2000;
-constexpr int g_nSamplesPerSecond = 500;
-constexpr uint32_t g_n100Nv = 100;
+constexpr uint16_t EEG_TYPE = 40;
+constexpr uint16_t ELECTRODE = 0x4000;
+constexpr uint16_t LEAD_I = 1;
+constexpr uint16_t LEAD160 = 160;
+constexpr uint32_t INTERVAL_500_HZ = 2000;
+constexpr int SAMPLES_PER_SECOND = 500;
+constexpr uint32_t RESOLUTION_100_NV = 100;
 
 // The built-in montage's sixteen first electrodes, then the two ear references.
-constexpr uint16_t g_anMontageElectrodes[] = {12, 13, 28, 29, 32, 33, 36, 37, 24, 25, 52, 53, 56, 57, 60, 61};
-constexpr uint16_t g_wA1 = 74;
-constexpr uint16_t g_wA2 = 75;
-constexpr uint16_t g_wFP1 = 12;
+constexpr uint16_t MONTAGE_ELECTRODES[] = {12, 13, 28, 29, 32, 33, 36, 37, 24, 25, 52, 53, 56, 57, 60, 61};
+constexpr uint16_t LEAD_A1 = 74;
+constexpr uint16_t LEAD_A2 = 75;
+constexpr uint16_t LEAD_FP1 = 12;
 
-constexpr COLORREF g_crThinGrid = RGB(255, 255, 192);
-constexpr COLORREF g_crHeavyGrid = RGB(255, 255, 0);
-constexpr COLORREF g_crWhite = RGB(255, 255, 255);
+constexpr COLORREF CR_THIN_GRID = RGB(255, 255, 192);
+constexpr COLORREF CR_HEAVY_GRID = RGB(255, 255, 0);
+constexpr COLORREF CR_WHITE = RGB(255, 255, 255);
 
 bool IsBlack(COLORREF cr) {
     return cr == RGB(0, 0, 0);
@@ -43,18 +43,18 @@ int Baseline(int nRow) {
 }
 
 SWaveChannel Electrode(uint16_t wCode, std::vector<int16_t> anSamples) {
-    return {.m_wLead = static_cast<uint16_t>(g_wElectrode | wCode), .m_anSamples = std::move(anSamples)};
+    return {.m_wLead = static_cast<uint16_t>(ELECTRODE | wCode), .m_anSamples = std::move(anSamples)};
 }
 
 // Every electrode of the built-in montage, flat, with or without the ear references.
-CWaveRecording FlatMontage(int nSeconds, bool bWithReferences, uint32_t nResolution = g_n100Nv) {
-    const int nSamples = nSeconds * g_nSamplesPerSecond;
-    CWaveRecording recording(g_wEeg, g_n500Hz, nResolution);
-    for (uint16_t wCode : g_anMontageElectrodes)
+CWaveRecording FlatMontage(int nSeconds, bool bWithReferences, uint32_t nResolution = RESOLUTION_100_NV) {
+    const int nSamples = nSeconds * SAMPLES_PER_SECOND;
+    CWaveRecording recording(EEG_TYPE, INTERVAL_500_HZ, nResolution);
+    for (uint16_t wCode : MONTAGE_ELECTRODES)
         recording.Add(Electrode(wCode, Constant(0, nSamples)));
     if (bWithReferences) {
-        recording.Add(Electrode(g_wA1, Constant(0, nSamples)));
-        recording.Add(Electrode(g_wA2, Constant(0, nSamples)));
+        recording.Add(Electrode(LEAD_A1, Constant(0, nSamples)));
+        recording.Add(Electrode(LEAD_A2, Constant(0, nSamples)));
     }
     return recording;
 }
@@ -91,9 +91,9 @@ TEST_P(EegExtentTest, CoversTheTracePlusMarginAndEveryRowPlusOne) {
     const ExtentCase& c = GetParam();
     CWaveRecording recording = FlatMontage(10, true);
     if (c.m_bEcg)
-        recording.Add({.m_wLead = g_wLeadI, .m_anSamples = Constant(0, 10 * g_nSamplesPerSecond)});
+        recording.Add({.m_wLead = LEAD_I, .m_anSamples = Constant(0, 10 * SAMPLES_PER_SECOND)});
     if (c.m_bLead160)
-        recording.Add({.m_wLead = g_wLead160, .m_anSamples = Constant(0, 10 * g_nSamplesPerSecond)});
+        recording.Add({.m_wLead = LEAD160, .m_anSamples = Constant(0, 10 * SAMPLES_PER_SECOND)});
     OpenAndPaint(recording);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 1270, c.m_nBottom));
 }
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, EegExtentTest,
 TEST_F(EegRendererTest, DayLongRecordingKeepsItsFullWidth) {
     // 86 400 one-second samples: 8.64e10 microseconds, far beyond 32 bits.
     constexpr int nSeconds = 86400;
-    CWaveRecording recording(g_wEeg, 1000000, g_n100Nv);
-    recording.Add(Electrode(g_wFP1, Constant(0, nSeconds))).Add(Electrode(g_wA1, Constant(0, nSeconds)));
+    CWaveRecording recording(EEG_TYPE, 1000000, RESOLUTION_100_NV);
+    recording.Add(Electrode(LEAD_FP1, Constant(0, nSeconds))).Add(Electrode(LEAD_A1, Constant(0, nSeconds)));
     OpenAndPaint(recording);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 20 + nSeconds * 125, 1020));
 
@@ -118,32 +118,32 @@ TEST_F(EegRendererTest, DayLongRecordingKeepsItsFullWidth) {
 
 TEST_F(EegRendererTest, HighDensityScreenKeepsTheSheetsSize) {
     constexpr int nSeconds = 100;
-    CWaveRecording recording(g_wEeg, 1000000, g_n100Nv);
-    recording.Add(Electrode(g_wFP1, Constant(0, nSeconds))).Add(Electrode(g_wA1, Constant(0, nSeconds)));
+    CWaveRecording recording(EEG_TYPE, 1000000, RESOLUTION_100_NV);
+    recording.Add(Electrode(LEAD_FP1, Constant(0, nSeconds))).Add(Electrode(LEAD_A1, Constant(0, nSeconds)));
     m_harness.Window().SetDevicePixelRatio(2);
     OpenAndPaint(recording);
     EXPECT_EQ(m_harness.View().GetExtent(), CRect(0, 0, 2 * (20 + nSeconds * 125), 2 * 1020));
-    EXPECT_EQ(Scan().At(0, 60), g_crHeavyGrid);
-    EXPECT_EQ(Scan().At(50, 60), g_crThinGrid);
-    EXPECT_EQ(Scan().At(25, 60), g_crWhite);
-    EXPECT_EQ(Scan().At(250, 60), g_crHeavyGrid);
+    EXPECT_EQ(Scan().At(0, 60), CR_HEAVY_GRID);
+    EXPECT_EQ(Scan().At(50, 60), CR_THIN_GRID);
+    EXPECT_EQ(Scan().At(25, 60), CR_WHITE);
+    EXPECT_EQ(Scan().At(250, 60), CR_HEAVY_GRID);
 }
 
 // ---- Grid and ruler --------------------------------------------------------------------------
 
 TEST_F(EegRendererTest, GridHangsOnTheVisibleLeftEdge) {
     OpenAndPaint(FlatMontage(30, true));
-    EXPECT_EQ(Scan().At(0, 30), g_crHeavyGrid);
-    EXPECT_EQ(Scan().At(25, 30), g_crThinGrid);
-    EXPECT_EQ(Scan().At(125, 30), g_crHeavyGrid);
-    EXPECT_EQ(Scan().At(26, 30), g_crWhite);
+    EXPECT_EQ(Scan().At(0, 30), CR_HEAVY_GRID);
+    EXPECT_EQ(Scan().At(25, 30), CR_THIN_GRID);
+    EXPECT_EQ(Scan().At(125, 30), CR_HEAVY_GRID);
+    EXPECT_EQ(Scan().At(26, 30), CR_WHITE);
 
     // Scrolled by a distance that is no multiple of the grid step, the grid stays put on screen.
     ScrollAndPaint(1010);
-    EXPECT_EQ(Scan().At(0, 30), g_crHeavyGrid);
-    EXPECT_EQ(Scan().At(25, 30), g_crThinGrid);
-    EXPECT_EQ(Scan().At(125, 30), g_crHeavyGrid);
-    EXPECT_EQ(Scan().At(115, 30), g_crWhite);
+    EXPECT_EQ(Scan().At(0, 30), CR_HEAVY_GRID);
+    EXPECT_EQ(Scan().At(25, 30), CR_THIN_GRID);
+    EXPECT_EQ(Scan().At(125, 30), CR_HEAVY_GRID);
+    EXPECT_EQ(Scan().At(115, 30), CR_WHITE);
 }
 
 TEST_F(EegRendererTest, RulerMarksSecondsWithAWideToothAndFifthsWithNarrowOnes) {
@@ -183,15 +183,15 @@ TEST_F(EegRendererTest, DerivationsLieOnTheirBaselinesWithLabelsEveryTenSeconds)
 
 TEST_F(EegRendererTest, DerivationWithoutItsElectrodesStaysEmptyAndUnlabelled) {
     CWaveRecording recording = FlatMontage(10, false);
-    recording.Add({.m_wLead = g_wLeadI, .m_anSamples = Constant(0, 10 * g_nSamplesPerSecond)});
+    recording.Add({.m_wLead = LEAD_I, .m_anSamples = Constant(0, 10 * SAMPLES_PER_SECOND)});
     OpenAndPaint(recording);
     const CPixelScan scan = Scan();
     EXPECT_EQ(scan.Count(CRect(0, 40, 1280, Baseline(15) + 20), IsBlack), 0);
     EXPECT_EQ(scan.Count(CRect(0, 40, 1280, Baseline(15) + 20), IsLabelBlue), 0);
     // The rows keep their places: the ECG lies in row 16 and the grid reaches 18 rows down.
     EXPECT_EQ(scan.Count(CRect(100, Baseline(16), 1200, Baseline(16) + 1), IsBlack), 1100);
-    EXPECT_EQ(scan.At(25, 1079), g_crThinGrid);
-    EXPECT_EQ(scan.At(25, 1080), g_crWhite);
+    EXPECT_EQ(scan.At(25, 1079), CR_THIN_GRID);
+    EXPECT_EQ(scan.At(25, 1080), CR_WHITE);
 }
 
 struct ClipCase {
@@ -204,10 +204,10 @@ class EegClipTest : public EegRendererTest, public testing::WithParamInterface<C
 
 TEST_P(EegClipTest, DerivationIsClippedAt1500Units) {
     // +-5000 units at 50 nV per unit, 5 Hz: far beyond the clipping level on both sides.
-    const int nSamples = 10 * g_nSamplesPerSecond;
-    CWaveRecording recording(g_wEeg, g_n500Hz, 50);
-    recording.Add(Electrode(g_wFP1, SquareWave(-5000, 5000, 50, nSamples)))
-        .Add(Electrode(g_wA1, Constant(0, nSamples)));
+    const int nSamples = 10 * SAMPLES_PER_SECOND;
+    CWaveRecording recording(EEG_TYPE, INTERVAL_500_HZ, 50);
+    recording.Add(Electrode(LEAD_FP1, SquareWave(-5000, 5000, 50, nSamples)))
+        .Add(Electrode(LEAD_A1, Constant(0, nSamples)));
     m_harness.Settings().m_nSensitivity = GetParam().m_nSensitivity;
     OpenAndPaint(recording);
     const CRect rcRow(100, 6, 1200, Baseline(1));
@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Sensitivities, EegClipTest,
 
 TEST_F(EegRendererTest, LeadInLetsTheFiltersSettleBeforeTheLeftEdge) {
     // A constant difference: the low-cut shows a decaying step at the start of the recording only.
-    const int nSamples = 30 * g_nSamplesPerSecond;
-    CWaveRecording recording(g_wEeg, g_n500Hz, g_n100Nv);
-    recording.Add(Electrode(g_wFP1, Constant(0, nSamples))).Add(Electrode(g_wA1, Constant(-1000, nSamples)));
+    const int nSamples = 30 * SAMPLES_PER_SECOND;
+    CWaveRecording recording(EEG_TYPE, INTERVAL_500_HZ, RESOLUTION_100_NV);
+    recording.Add(Electrode(LEAD_FP1, Constant(0, nSamples))).Add(Electrode(LEAD_A1, Constant(-1000, nSamples)));
     OpenAndPaint(recording);
     const int y0 = Baseline(0);
     EXPECT_GT(Scan().Count(CRect(0, y0 + 20, 10, y0 + 45), IsBlack), 0);
@@ -258,8 +258,8 @@ struct MillivoltCase {
 class EegMillivoltTest : public EegRendererTest, public testing::WithParamInterface<MillivoltCase> {};
 
 TEST_P(EegMillivoltTest, OneMillivoltLandsOnePixelShortOfTheExactHeight) {
-    CWaveRecording recording(g_wEeg, 1000, 1000);
-    recording.Add({.m_wLead = g_wLeadI, .m_anSamples = Constant(1000, 10000)});
+    CWaveRecording recording(EEG_TYPE, 1000, 1000);
+    recording.Add({.m_wLead = LEAD_I, .m_anSamples = Constant(1000, 10000)});
     m_harness.Settings().m_nSensitivity = GetParam().m_nSensitivity;
     OpenAndPaint(recording);
     // No derivation has its electrodes, so the ECG takes the row under the sixteen empty ones.
@@ -273,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(Sensitivities, EegMillivoltTest,
                          TestCaseName());
 
 TEST_F(EegRendererTest, Lead160RowFollowsTheEcgRow) {
-    CWaveRecording recording(g_wEeg, 1000, 1000);
-    recording.Add({.m_wLead = g_wLead160, .m_anSamples = Constant(-500, 10000)})
-        .Add({.m_wLead = g_wLeadI, .m_anSamples = Constant(1000, 10000)});
+    CWaveRecording recording(EEG_TYPE, 1000, 1000);
+    recording.Add({.m_wLead = LEAD160, .m_anSamples = Constant(-500, 10000)})
+        .Add({.m_wLead = LEAD_I, .m_anSamples = Constant(1000, 10000)});
     OpenAndPaint(recording);
     EXPECT_EQ(Scan().TopRow(CRect(400, Baseline(16) - 100, 1200, Baseline(16) + 1), IsBlack),
               Baseline(16) - 39);
@@ -310,7 +310,7 @@ TEST(EegMontageFileTest, RowCountComesFromTheFilesFirstLine) {
 
 TEST_F(EegRendererTest, PageTileDrawsItsOwnPartOfTheSheet) {
     OpenAndPaint(FlatMontage(30, true));
-    QImage image = CRasterDC::CreateImage(CSize(1280, 1100), g_crWhite);
+    QImage image = CRasterDC::CreateImage(CSize(1280, 1100), CR_WHITE);
     CRasterDC dc(image);
     dc.SetWindowOrg(2000, 0);
     m_harness.View().OnDraw(&dc);
@@ -318,7 +318,7 @@ TEST_F(EegRendererTest, PageTileDrawsItsOwnPartOfTheSheet) {
     // The 20-second label and the trace under it; the grid hangs on the tile's edge.
     EXPECT_GT(scan.Count(CRect(520, Baseline(0), 590, Baseline(0) + 16), IsLabelBlue), 20);
     EXPECT_EQ(scan.Count(CRect(600, Baseline(0), 1200, Baseline(0) + 1), IsBlack), 600);
-    EXPECT_EQ(scan.At(0, 30), g_crHeavyGrid);
+    EXPECT_EQ(scan.At(0, 30), CR_HEAVY_GRID);
 }
 
 } // namespace

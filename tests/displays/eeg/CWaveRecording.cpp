@@ -2,11 +2,11 @@
 
 namespace {
 
-constexpr uint8_t g_nUnitSeconds = 1;
-constexpr uint8_t g_nUnitVolts = 0;
-constexpr int8_t g_nMicro = -6;
-constexpr int8_t g_nNano = -9;
-constexpr int g_nMantissaBytes = 4;
+constexpr uint8_t UNIT_SECONDS = 1;
+constexpr uint8_t UNIT_VOLTS = 0;
+constexpr int8_t MICRO = -6;
+constexpr int8_t NANO = -9;
+constexpr int MANTISSA_BYTES = 4;
 
 } // namespace
 
@@ -33,8 +33,8 @@ CMferWriter CWaveRecording::Build() const {
         .Channels(static_cast<uint32_t>(m_aChannels.size()))
         .BlockLength(m_nBlockLength)
         .Sequences(nSequences)
-        .SamplingInterval(g_nUnitSeconds, g_nMicro, m_nIntervalUs, g_nMantissaBytes)
-        .Resolution(g_nUnitVolts, g_nNano, m_nResolutionNv, g_nMantissaBytes);
+        .SamplingInterval(UNIT_SECONDS, MICRO, m_nIntervalUs, MANTISSA_BYTES)
+        .Resolution(UNIT_VOLTS, NANO, m_nResolutionNv, MANTISSA_BYTES);
     std::vector<const std::vector<int16_t>*> apSamples;
     std::vector<int> anBlockLengths;
     for (size_t c = 0; c < m_aChannels.size(); ++c) {
@@ -42,9 +42,9 @@ CMferWriter CWaveRecording::Build() const {
         w.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) {
             block.LeadCode(channel.m_wLead);
             if (channel.m_nIntervalUs != 0)
-                block.SamplingInterval(g_nUnitSeconds, g_nMicro, channel.m_nIntervalUs, g_nMantissaBytes);
+                block.SamplingInterval(UNIT_SECONDS, MICRO, channel.m_nIntervalUs, MANTISSA_BYTES);
             if (channel.m_nResolutionNv != 0)
-                block.Resolution(g_nUnitVolts, g_nNano, channel.m_nResolutionNv, g_nMantissaBytes);
+                block.Resolution(UNIT_VOLTS, NANO, channel.m_nResolutionNv, MANTISSA_BYTES);
             if (channel.m_nBlockLength != 0)
                 block.BlockLength(channel.m_nBlockLength);
         });

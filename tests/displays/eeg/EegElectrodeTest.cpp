@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int g_nPositionalCodes = 82;
+constexpr int POSITIONAL_CODES = 82;
 // "A1＿A2" as a Shift-JIS lead-table file holds it.
-constexpr unsigned char g_abyA1A2ShiftJis[] = {0x41, 0x31, 0x81, 0x51, 0x41, 0x32};
-constexpr char g_szA1A2[] = {'A', '1', '\x81', '\x51', 'A', '2', '\0'};
-const std::string g_strLowLine = "\x81\x51";
-const std::string g_strLowLineUtf8 = "\xEF\xBC\xBF";
+constexpr unsigned char A1_A2_SHIFT_JIS[] = {0x41, 0x31, 0x81, 0x51, 0x41, 0x32};
+constexpr char A1_A2[] = {'A', '1', '\x81', '\x51', 'A', '2', '\0'};
+const std::string LOW_LINE = "\x81\x51";
+const std::string LOW_LINE_UTF8 = "\xEF\xBC\xBF";
 
 TEST(EegElectrodeTable, PositionalCodesThenA1A2EegAndEnd) {
-    for (int i = 0; i < g_nPositionalCodes; ++i)
+    for (int i = 0; i < POSITIONAL_CODES; ++i)
         EXPECT_EQ(g_aEegElectrodes[i].m_wCode, i) << g_aEegElectrodes[i].m_pszName;
     EXPECT_EQ(g_aEegElectrodes[82].m_wCode, 100);
     EXPECT_EQ(g_aEegElectrodes[83].m_wCode, 127);
@@ -25,12 +25,12 @@ TEST(EegElectrodeTable, PositionalCodesThenA1A2EegAndEnd) {
 
 TEST(EegElectrodeTable, A1A2KeepsTheShiftJisBytes) {
     const char* pszName = g_aEegElectrodes[82].m_pszName;
-    ASSERT_EQ(std::strlen(pszName), sizeof g_abyA1A2ShiftJis);
-    EXPECT_EQ(std::memcmp(pszName, g_abyA1A2ShiftJis, sizeof g_abyA1A2ShiftJis), 0);
+    ASSERT_EQ(std::strlen(pszName), sizeof A1_A2_SHIFT_JIS);
+    EXPECT_EQ(std::memcmp(pszName, A1_A2_SHIFT_JIS, sizeof A1_A2_SHIFT_JIS), 0);
 }
 
 TEST(EegElectrodeTable, A1A2ReadsAsUtf8) {
-    EXPECT_EQ(EegNameToUtf8(g_aEegElectrodes[82].m_pszName), "A1" + g_strLowLineUtf8 + "A2");
+    EXPECT_EQ(EegNameToUtf8(g_aEegElectrodes[82].m_pszName), "A1" + LOW_LINE_UTF8 + "A2");
     EXPECT_EQ(EegNameToUtf8("FP1"), "FP1");
 }
 
@@ -51,17 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Names, ElectrodeCodeFromNameTest,
                                          NameCase{"F5", 40}, NameCase{"P6", 49}, NameCase{"AF7", 50},
                                          NameCase{"T3", 56}, NameCase{"PO8", 63}, NameCase{"F9", 64},
                                          NameCase{"P10", 73}, NameCase{"A1", 74}, NameCase{"A2", 75},
-                                         NameCase{"Sp2", 81}, NameCase{"A1" + g_strLowLine + "A2", 100},
+                                         NameCase{"Sp2", 81}, NameCase{"A1" + LOW_LINE + "A2", 100},
                                          NameCase{"EEG", 127},
                                          // Letters A to Z match whatever their case.
                                          NameCase{"fp1", 12}, NameCase{"fP1", 12}, NameCase{"SP2", 81},
-                                         NameCase{"eeg", 127}, NameCase{"a1" + g_strLowLine + "a2", 100},
+                                         NameCase{"eeg", 127}, NameCase{"a1" + LOW_LINE + "a2", 100},
                                          // The low line's second byte is not the letter Q.
                                          NameCase{"A1\x81qA2", -1}, NameCase{"", -1}, NameCase{" FP1", -1},
                                          NameCase{"FP1 ", -1}, NameCase{"FP3", -1}, NameCase{"A1_A2", -1},
                                          // A file written on Linux holds the full-width low line in UTF-8.
-                                         NameCase{"A1" + g_strLowLineUtf8 + "A2", 100},
-                                         NameCase{"a1" + g_strLowLineUtf8 + "a2", 100}));
+                                         NameCase{"A1" + LOW_LINE_UTF8 + "A2", 100},
+                                         NameCase{"a1" + LOW_LINE_UTF8 + "a2", 100}));
 
 struct CodeCase {
     int m_nCode;
@@ -82,7 +82,7 @@ TEST_P(FindEegElectrodeTest, FindsTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, FindEegElectrodeTest,
                          testing::Values(CodeCase{0, "U"}, CodeCase{12, "FP1"}, CodeCase{81, "Sp2"},
-                                         CodeCase{100, g_szA1A2}, CodeCase{127, "EEG"}, CodeCase{82, nullptr},
+                                         CodeCase{100, A1_A2}, CodeCase{127, "EEG"}, CodeCase{82, nullptr},
                                          CodeCase{0xFFFF, nullptr}, CodeCase{-1, nullptr}));
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* g_pszDelimiters = ",\t\n\r\"";
+constexpr const char* DELIMITERS = ",\t\n\r\"";
 
 struct TokenizeCase {
     const char* m_pszName;
@@ -19,7 +19,7 @@ class TokenizeLineTest : public testing::TestWithParam<TokenizeCase> {};
 TEST_P(TokenizeLineTest, SplitsAtDelimiterRuns) {
     const TokenizeCase& tc = GetParam();
     std::vector<std::string> astrTokens = {"left over"};
-    const int nCount = TokenizeLine(tc.m_strText, astrTokens, g_pszDelimiters);
+    const int nCount = TokenizeLine(tc.m_strText, astrTokens, DELIMITERS);
     EXPECT_EQ(astrTokens, tc.m_astrTokens);
     EXPECT_EQ(nCount, static_cast<int>(tc.m_astrTokens.size()));
 }

@@ -18,22 +18,22 @@
 
 namespace {
 
-constexpr int16_t kNull = -32768;
-constexpr uint32_t kNullTagValue = 0x8000; // the two bytes a device writes for -32768
-constexpr int kSamples = 4000; // 8 s at 500 Hz
-constexpr double kSeconds = 8.0;
-constexpr uint32_t kIntervalUs = 2000;
-constexpr int kPeriod = 100;   // a 5 Hz triangle: every pixel column of every display slopes
-constexpr int16_t kPeak = 400; // 0.4 mV at 1000 nV per unit
+constexpr int16_t NULL_SAMPLE = -32768;
+constexpr uint32_t NULL_TAG_VALUE = 0x8000; // the two bytes a device writes for -32768
+constexpr int SAMPLES = 4000; // 8 s at 500 Hz
+constexpr double SECONDS = 8.0;
+constexpr uint32_t INTERVAL_US = 2000;
+constexpr int PERIOD = 100;   // a 5 Hz triangle: every pixel column of every display slopes
+constexpr int16_t PEAK = 400; // 0.4 mV at 1000 nV per unit
 // Leads off from 2.5 s to 4 s, and the recording's last 1.5 s are null.
-constexpr int kGapFrom = 1250;
-constexpr int kGapTo = 2000;
-constexpr int kTailFrom = 3250;
+constexpr int GAP_FROM = 1250;
+constexpr int GAP_TO = 2000;
+constexpr int TAIL_FROM = 3250;
 // Columns next to a gap's edges that the samples around it may reach.
-constexpr int kEdgeSlack = 3;
+constexpr int EDGE_SLACK = 3;
 
-constexpr uint16_t kOtherWaveform = 50; // a type no dedicated display claims
-constexpr uint16_t kEeg = 0x4000;
+constexpr uint16_t OTHER_WAVEFORM = 50; // a type no dedicated display claims
+constexpr uint16_t EEG = 0x4000;
 
 struct GapCase {
     const char* m_pszName;
@@ -46,13 +46,13 @@ struct GapCase {
 };
 
 int16_t Triangle(int i, int nPhase) {
-    const int k = (i + nPhase) % kPeriod;
-    const int nRise = k < kPeriod / 2 ? k : kPeriod - k;
-    return static_cast<int16_t>(kPeak * (4 * nRise - kPeriod) / kPeriod);
+    const int k = (i + nPhase) % PERIOD;
+    const int nRise = k < PERIOD / 2 ? k : PERIOD - k;
+    return static_cast<int16_t>(PEAK * (4 * nRise - PERIOD) / PERIOD);
 }
 
 bool IsNullSample(int i) {
-    return (i >= kGapFrom && i < kGapTo) || i >= kTailFrom;
+    return (i >= GAP_FROM && i < GAP_TO) || i >= TAIL_FROM;
 }
 
 enum class EData { WithGaps, Whole, AllNull };
@@ -60,16 +60,16 @@ enum class EData { WithGaps, Whole, AllNull };
 CMferWriter Recording(const GapCase& c, EData eData) {
     CMferWriter w;
     w.WaveformType(c.m_wWaveformType).Channels(static_cast<uint32_t>(c.m_awLeads.size())).BlockLength(1);
-    w.Sequences(kSamples).SamplingInterval(1, -6, kIntervalUs, 4).Resolution(0, -9, 1000, 4);
-    w.UInt(MFER_TAG_NULL_VALUE, kNullTagValue, 2);
+    w.Sequences(SAMPLES).SamplingInterval(1, -6, INTERVAL_US, 4).Resolution(0, -9, 1000, 4);
+    w.UInt(MFER_TAG_NULL_VALUE, NULL_TAG_VALUE, 2);
     std::vector<std::vector<int16_t>> aan(c.m_awLeads.size());
     std::vector<const std::vector<int16_t>*> apChannels;
     for (size_t ch = 0; ch < c.m_awLeads.size(); ++ch) {
         w.ChannelBlock(static_cast<uint8_t>(ch),
                        [&](CMferWriter& block) { block.LeadCode(c.m_awLeads[ch]); });
-        for (int i = 0; i < kSamples; ++i) {
+        for (int i = 0; i < SAMPLES; ++i) {
             const bool bNull = eData == EData::AllNull || (eData == EData::WithGaps && IsNullSample(i));
-            aan[ch].push_back(bNull ? kNull : Triangle(i, 17 * static_cast<int>(ch)));
+            aan[ch].push_back(bNull ? NULL_SAMPLE : Triangle(i, 17 * static_cast<int>(ch)));
         }
         apChannels.push_back(&aan[ch]);
     }
@@ -117,35 +117,35 @@ TEST_P(NullGapTest, NothingIsDrawnWhereSamplesHoldNoData) {
     ASSERT_FALSE(anWhole.empty());
     // The whole recording's trace spans the 8 seconds: time maps onto its columns.
     const int x0 = *anWhole.begin();
-    const double dPixelsPerSecond = (*anWhole.rbegin() - x0) / kSeconds;
+    const double dPixelsPerSecond = (*anWhole.rbegin() - x0) / SECONDS;
     const auto xAt = [&](double dSeconds) { return x0 + static_cast<int>(dSeconds * dPixelsPerSecond); };
-    const double dPerSample = kIntervalUs / 1e6;
+    const double dPerSample = INTERVAL_US / 1e6;
 
     const std::set<int> anGaps = TraceColumns(Render(c, EData::WithGaps), empty);
-    EXPECT_EQ(CountIn(anGaps, xAt(kGapFrom * dPerSample) + kEdgeSlack, xAt(kGapTo * dPerSample) - kEdgeSlack),
+    EXPECT_EQ(CountIn(anGaps, xAt(GAP_FROM * dPerSample) + EDGE_SLACK, xAt(GAP_TO * dPerSample) - EDGE_SLACK),
               0);
-    EXPECT_EQ(CountIn(anGaps, xAt(kTailFrom * dPerSample) + kEdgeSlack, xAt(kSeconds) + 100), 0);
+    EXPECT_EQ(CountIn(anGaps, xAt(TAIL_FROM * dPerSample) + EDGE_SLACK, xAt(SECONDS) + 100), 0);
     // The data on either side of the first gap is drawn.
-    const int nBefore = xAt(kGapFrom * dPerSample) - kEdgeSlack - xAt(0.2);
-    const int nBetween = xAt(kTailFrom * dPerSample) - kEdgeSlack - (xAt(kGapTo * dPerSample) + kEdgeSlack);
-    EXPECT_EQ(CountIn(anGaps, xAt(0.2), xAt(kGapFrom * dPerSample) - kEdgeSlack), nBefore);
+    const int nBefore = xAt(GAP_FROM * dPerSample) - EDGE_SLACK - xAt(0.2);
+    const int nBetween = xAt(TAIL_FROM * dPerSample) - EDGE_SLACK - (xAt(GAP_TO * dPerSample) + EDGE_SLACK);
+    EXPECT_EQ(CountIn(anGaps, xAt(0.2), xAt(GAP_FROM * dPerSample) - EDGE_SLACK), nBefore);
     EXPECT_EQ(
-        CountIn(anGaps, xAt(kGapTo * dPerSample) + kEdgeSlack, xAt(kTailFrom * dPerSample) - kEdgeSlack),
+        CountIn(anGaps, xAt(GAP_TO * dPerSample) + EDGE_SLACK, xAt(TAIL_FROM * dPerSample) - EDGE_SLACK),
         nBetween);
 }
 
-const std::vector<uint16_t> kTwelveLeads = {1, 2, 3, 4, 5, 6, 7, 8};
-const std::vector<uint16_t> kEegLeads = {kEeg | 12, kEeg | 74, kEeg | 13, kEeg | 75, 2, 160};
+const std::vector<uint16_t> TWELVE_LEADS = {1, 2, 3, 4, 5, 6, 7, 8};
+const std::vector<uint16_t> EEG_LEADS = {EEG | 12, EEG | 74, EEG | 13, EEG | 75, 2, 160};
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, NullGapTest,
-    testing::Values(GapCase{"Ecg12Full", MFER_WAVE_ECG12, kTwelveLeads, 0},
-                    GapCase{"Ecg12FullSmooth", MFER_WAVE_ECG12, kTwelveLeads, 0, true},
-                    GapCase{"Ecg12FullFiltered", MFER_WAVE_ECG12, kTwelveLeads, 0, false, true},
+    testing::Values(GapCase{"Ecg12Full", MFER_WAVE_ECG12, TWELVE_LEADS, 0},
+                    GapCase{"Ecg12FullSmooth", MFER_WAVE_ECG12, TWELVE_LEADS, 0, true},
+                    GapCase{"Ecg12FullFiltered", MFER_WAVE_ECG12, TWELVE_LEADS, 0, false, true},
                     GapCase{"LongTermStrip", MFER_WAVE_LONG_TERM, {1, 2}},
-                    GapCase{"Universal", kOtherWaveform, {1, 2, 143}},
-                    GapCase{"Type30", MFER_WAVE_TYPE30, {2, 513}}, GapCase{"Eeg", MFER_WAVE_EEG, kEegLeads},
-                    GapCase{"EegSmooth", MFER_WAVE_EEG, kEegLeads, 1, true},
+                    GapCase{"Universal", OTHER_WAVEFORM, {1, 2, 143}},
+                    GapCase{"Type30", MFER_WAVE_TYPE30, {2, 513}}, GapCase{"Eeg", MFER_WAVE_EEG, EEG_LEADS},
+                    GapCase{"EegSmooth", MFER_WAVE_EEG, EEG_LEADS, 1, true},
                     GapCase{"BloodPressure", MFER_WAVE_BLOOD_PRESSURE, {2, 143}, 0}),
     TestCaseName());
 
@@ -167,23 +167,23 @@ std::vector<QImage> RenderDetailWindow(EData eData, int nScrollPixels) {
         aImages.push_back(window.GetImage().copy());
         return IDCANCEL;
     });
-    constexpr int kStripLeft = 52; // 13 mm at 4 pixels per mm
-    harness.View().OnLButtonDown(MK_LBUTTON, CPoint(kStripLeft, 20));
+    constexpr int STRIP_LEFT = 52; // 13 mm at 4 pixels per mm
+    harness.View().OnLButtonDown(MK_LBUTTON, CPoint(STRIP_LEFT, 20));
     return aImages;
 }
 
-constexpr int kSamplesPerDetailColumn = 5; // 500 Hz at 25 mm/s and 4 pixels per mm
+constexpr int SAMPLES_PER_DETAIL_COLUMN = 5; // 500 Hz at 25 mm/s and 4 pixels per mm
 
-// What the samples within kEdgeSlack columns of a detail window column hold; beyond the recording
+// What the samples within EDGE_SLACK columns of a detail window column hold; beyond the recording
 // there is no data.
 enum class EColumn { Data, Null, Edge };
 
 EColumn ColumnAt(int nFirstSample) {
     bool bData = false;
     bool bNull = false;
-    const int nReach = kEdgeSlack * kSamplesPerDetailColumn;
+    const int nReach = EDGE_SLACK * SAMPLES_PER_DETAIL_COLUMN;
     for (int i = nFirstSample - nReach; i <= nFirstSample + nReach; ++i)
-        (i < 0 || i >= kSamples || IsNullSample(i) ? bNull : bData) = true;
+        (i < 0 || i >= SAMPLES || IsNullSample(i) ? bNull : bData) = true;
     return bData && bNull ? EColumn::Edge : bData ? EColumn::Data : EColumn::Null;
 }
 
@@ -192,22 +192,22 @@ EColumn ColumnAt(int nFirstSample) {
 // data across the gap), and the data on both sides is drawn as the whole recording's is.
 TEST(NullGapDetailWindowTest, GapIsCleanPaperWithoutPlungeOrJoiningStroke) {
     // 100 pixels a second: the window first shows 0 to 5 s, then 3 s to 8 s with the null tail.
-    constexpr int kScroll = 300;
-    const std::vector<QImage> aGaps = RenderDetailWindow(EData::WithGaps, kScroll);
-    const std::vector<QImage> aWhole = RenderDetailWindow(EData::Whole, kScroll);
-    const std::vector<QImage> aEmpty = RenderDetailWindow(EData::AllNull, kScroll);
+    constexpr int SCROLL = 300;
+    const std::vector<QImage> aGaps = RenderDetailWindow(EData::WithGaps, SCROLL);
+    const std::vector<QImage> aWhole = RenderDetailWindow(EData::Whole, SCROLL);
+    const std::vector<QImage> aEmpty = RenderDetailWindow(EData::AllNull, SCROLL);
     ASSERT_EQ(aGaps.size(), 2U);
     ASSERT_EQ(aWhole.size(), 2U);
     ASSERT_EQ(aEmpty.size(), 2U);
     for (size_t k = 0; k < 2; ++k) {
         const QImage& gaps = aGaps[k];
-        const int nFirstSample = k == 0 ? 0 : kScroll * kSamplesPerDetailColumn;
+        const int nFirstSample = k == 0 ? 0 : SCROLL * SAMPLES_PER_DETAIL_COLUMN;
         int nOutsideWhole = 0;
         int nInGaps = 0;
         int nDataDiffering = 0;
         int nDataColumns = 0;
         for (int x = 0; x < gaps.width(); ++x) {
-            const EColumn eColumn = ColumnAt(nFirstSample + kSamplesPerDetailColumn * x);
+            const EColumn eColumn = ColumnAt(nFirstSample + SAMPLES_PER_DETAIL_COLUMN * x);
             nDataColumns += eColumn == EColumn::Data ? 1 : 0;
             for (int y = 0; y < gaps.height(); ++y) {
                 const bool bDrawn = gaps.pixel(x, y) != aEmpty[k].pixel(x, y);

@@ -2,11 +2,11 @@
 
 namespace {
 
-constexpr uint8_t g_nUnitSeconds = 1;
-constexpr uint8_t g_nUnitVolts = 0;
-constexpr int8_t g_nMicro = -6;
-constexpr int8_t g_nNano = -9;
-constexpr int g_nMantissaBytes = 4;
+constexpr uint8_t UNIT_SECONDS = 1;
+constexpr uint8_t UNIT_VOLTS = 0;
+constexpr int8_t MICRO = -6;
+constexpr int8_t NANO = -9;
+constexpr int MANTISSA_BYTES = 4;
 
 } // namespace
 
@@ -15,16 +15,16 @@ CMferWriter BandRecording::Build() const {
     const auto nSequences = static_cast<uint32_t>(aChannels.empty() ? 0 : aChannels.front().anSamples.size());
     w.WaveformType(wWaveformType).Channels(static_cast<uint32_t>(aChannels.size())).BlockLength(1);
     w.Sequences(nSequences)
-        .SamplingInterval(g_nUnitSeconds, g_nMicro, nIntervalUs, g_nMantissaBytes)
-        .Resolution(g_nUnitVolts, g_nNano, nResolutionNv, g_nMantissaBytes);
+        .SamplingInterval(UNIT_SECONDS, MICRO, nIntervalUs, MANTISSA_BYTES)
+        .Resolution(UNIT_VOLTS, NANO, nResolutionNv, MANTISSA_BYTES);
     std::vector<const std::vector<int16_t>*> apSamples;
     for (size_t c = 0; c < aChannels.size(); ++c) {
         const bool bOwnInterval = static_cast<int>(c) == nIntervalChannel && nChannelIntervalUs >= 0;
         w.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) {
             block.LeadCode(aChannels[c].wLeadCode);
             if (bOwnInterval)
-                block.SamplingInterval(g_nUnitSeconds, g_nMicro, static_cast<uint32_t>(nChannelIntervalUs),
-                                       g_nMantissaBytes);
+                block.SamplingInterval(UNIT_SECONDS, MICRO, static_cast<uint32_t>(nChannelIntervalUs),
+                                       MANTISSA_BYTES);
         });
         apSamples.push_back(&aChannels[c].anSamples);
     }

@@ -8,7 +8,7 @@ namespace {
 
 struct Closed {
     int nSample;
-    BandColumn column;
+    SBandColumn column;
 };
 
 std::vector<Closed> Reduce(CColumnReducer& reducer, const std::vector<int16_t>& anSamples, int nFirst = 0) {

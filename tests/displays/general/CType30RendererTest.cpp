@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr COLORREF g_crBlack = RGB(0, 0, 0);
-constexpr COLORREF g_crWhite = RGB(255, 255, 255);
-constexpr COLORREF g_crFine = RGB(164, 255, 164);
-constexpr COLORREF g_crHeavy = RGB(64, 220, 64);
+constexpr COLORREF CR_BLACK = RGB(0, 0, 0);
+constexpr COLORREF CR_WHITE = RGB(255, 255, 255);
+constexpr COLORREF CR_FINE = RGB(164, 255, 164);
+constexpr COLORREF CR_HEAVY = RGB(64, 220, 64);
 
 // Grid origin (12 mm, 5 mm) and bands of 30 mm, at s pixels per millimetre.
 int OriginX(int s) {
@@ -67,7 +67,7 @@ TEST(Type30GeometryTest, BaselinesAndLabelsOfTheFourBands) {
     QImage reference = unlabelled.Paint().copy();
     const char* apszLabels[] = {"II", "L", "M", "H"};
     for (int c = 0; c < 4; ++c)
-        DrawExpectedLabel(reference, apszLabels[c], 68, anBaselines[c] - 60, s, g_crBlack);
+        DrawExpectedLabel(reference, apszLabels[c], 68, anBaselines[c] - 60, s, CR_BLACK);
 
     CViewHarness harness;
     ASSERT_TRUE(
@@ -75,7 +75,7 @@ TEST(Type30GeometryTest, BaselinesAndLabelsOfTheFourBands) {
     const QImage& image = harness.Paint();
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(Baseline(c, s), anBaselines[c]);
-        EXPECT_TRUE(IsLineAt(harness, OriginX(s) + 400, anBaselines[c], g_crBlack)) << "channel " << c;
+        EXPECT_TRUE(IsLineAt(harness, OriginX(s) + 400, anBaselines[c], CR_BLACK)) << "channel " << c;
         const int yLabel = anBaselines[c] - 60;
         const CRect rcLabel(OriginX(s), yLabel - 10, OriginX(s) + 80, yLabel + 4 * s + 10);
         EXPECT_FALSE(SameRegion(unlabelled.Image(), image, rcLabel)) << apszLabels[c];
@@ -87,8 +87,8 @@ TEST(Type30GeometryTest, UnnamedRawChannelHasNoLabel) {
     CViewHarness harness;
     ASSERT_TRUE(harness.Open(Type30({Constant(600, 0)}).Build()));
     const QImage& image = harness.Paint();
-    EXPECT_TRUE(IsLineAt(harness, 448, 140, g_crBlack));
-    EXPECT_TRUE(PixelsOfColor(image, CRect(0, 0, 1280, 130), g_crBlack).empty());
+    EXPECT_TRUE(IsLineAt(harness, 448, 140, CR_BLACK));
+    EXPECT_TRUE(PixelsOfColor(image, CRect(0, 0, 1280, 130), CR_BLACK).empty());
 }
 
 // ---- Heights ---------------------------------------------------------------------------------
@@ -123,7 +123,7 @@ TEST_P(Type30HeightTest, DrawsTheSampleAtItsHeight) {
     const QImage& image = harness.Paint();
     // Right of the label, around the baseline: the trace's farthest black row.
     const int y0 = Baseline(0, s);
-    const PixelSet trace = PixelsOfColor(image, CRect(200, y0 - 120, 1280, y0 + 20), g_crBlack);
+    const PixelSet trace = PixelsOfColor(image, CRect(200, y0 - 120, 1280, y0 + 20), CR_BLACK);
     ASSERT_FALSE(trace.empty());
     int yFarthest = y0;
     for (const auto& [x, y] : trace)
@@ -181,10 +181,10 @@ TEST(Type30StyleTest, ColourSettingsOfTheUniversalDisplayChangeNothing) {
     ASSERT_TRUE(harness.Open(Type30({Constant(513, 0)}).Build()));
     harness.Paint();
     const int yBetweenRows = 5 * s + 2 * s + 2;
-    EXPECT_EQ(harness.Pixel(OriginX(s) + s, yBetweenRows), g_crFine);
-    EXPECT_EQ(harness.Pixel(OriginX(s) + 5 * s, yBetweenRows), g_crHeavy);
-    EXPECT_EQ(harness.Pixel(OriginX(s) + 2, yBetweenRows), g_crWhite);
-    EXPECT_TRUE(IsLineAt(harness, OriginX(s) + 400, Baseline(0, s), g_crBlack));
+    EXPECT_EQ(harness.Pixel(OriginX(s) + s, yBetweenRows), CR_FINE);
+    EXPECT_EQ(harness.Pixel(OriginX(s) + 5 * s, yBetweenRows), CR_HEAVY);
+    EXPECT_EQ(harness.Pixel(OriginX(s) + 2, yBetweenRows), CR_WHITE);
+    EXPECT_TRUE(IsLineAt(harness, OriginX(s) + 400, Baseline(0, s), CR_BLACK));
 }
 
 } // namespace

@@ -15,8 +15,8 @@ namespace {
 constexpr int s = 4;
 constexpr int ox = 12 * s;
 constexpr int oy = 5 * s;
-constexpr COLORREF g_crWhite = RGB(255, 255, 255);
-constexpr COLORREF g_crBlack = RGB(0, 0, 0);
+constexpr COLORREF CR_WHITE = RGB(255, 255, 255);
+constexpr COLORREF CR_BLACK = RGB(0, 0, 0);
 
 int Baseline(int nChannel) {
     return oy + 20 * s * (nChannel + 1);
@@ -79,7 +79,7 @@ TEST(UniversalGeometryTest, BaselinesLieAtTheLowerEdgeOfEachBand) {
     ASSERT_TRUE(harness.Open(ConstantChannels(3, 0, 10000).Build()));
     harness.Paint();
     for (int c = 0; c < 3; ++c)
-        EXPECT_TRUE(IsLineAt(harness, ox + 200, Baseline(c), g_crWhite)) << "channel " << c;
+        EXPECT_TRUE(IsLineAt(harness, ox + 200, Baseline(c), CR_WHITE)) << "channel " << c;
     EXPECT_EQ(Baseline(2), 260);
 }
 
@@ -95,11 +95,11 @@ TEST(UniversalGeometryTest, LabelsSitFiveMillimetresInAndFifteenAboveTheBaseline
     for (int c = 0; c < 3; ++c) {
         const CRect rcBand(ox + 1, ayTops[c] - 10, ox + 80, ayTops[c] + 4 * s);
         // Fully inked pixels are white whatever lies under them.
-        QImage reference = CRasterDC::CreateImage(CSize(rcBand.right, rcBand.bottom), g_crBlack);
-        DrawExpectedLabel(reference, apszLabels[c], 68, ayTops[c], s, g_crWhite);
-        const PixelSet expected = PixelsOfColor(reference, rcBand, g_crWhite);
+        QImage reference = CRasterDC::CreateImage(CSize(rcBand.right, rcBand.bottom), CR_BLACK);
+        DrawExpectedLabel(reference, apszLabels[c], 68, ayTops[c], s, CR_WHITE);
+        const PixelSet expected = PixelsOfColor(reference, rcBand, CR_WHITE);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(PixelsOfColor(image, rcBand, g_crWhite), expected) << apszLabels[c];
+        EXPECT_EQ(PixelsOfColor(image, rcBand, CR_WHITE), expected) << apszLabels[c];
     }
 }
 
@@ -122,7 +122,7 @@ TEST_P(UniversalScaleTest, OneMillivoltIsTenMillimetresAtSensitivityOneLessOnePi
     host.AddChannel(0, ConstantSamples(c.nSample, 10000), "CH:1");
     host.GetSettings()->m_nSensitivity = c.nSensitivity;
     CUniversalRenderer universal;
-    EXPECT_TRUE(IsLineAt(host.Paint(universal, s), ox + 400, Baseline(0) - c.nPixelsUp, g_crWhite));
+    EXPECT_TRUE(IsLineAt(host.Paint(universal, s), ox + 400, Baseline(0) - c.nPixelsUp, CR_WHITE));
 }
 
 // 1000 units at 1000 nV are 1 mV: the single-precision factor truncates 40 to 39.
@@ -163,12 +163,12 @@ TEST_P(UniversalSchemeTest, PaintsPaperAndGridInTheSchemeColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, UniversalSchemeTest,
-    testing::Values(SchemeCase{"Orange", 0, RGB(255, 220, 128), RGB(255, 192, 96), g_crWhite},
-                    SchemeCase{"Green", 1, RGB(164, 255, 164), RGB(64, 220, 64), g_crWhite},
-                    SchemeCase{"Grey", 2, RGB(192, 192, 192), RGB(128, 128, 128), g_crWhite},
-                    SchemeCase{"Black", 3, RGB(0, 32, 0), RGB(0, 64, 0), g_crBlack},
-                    SchemeCase{"UnknownShowsBlack", 7, RGB(0, 32, 0), RGB(0, 64, 0), g_crBlack},
-                    SchemeCase{"NegativeShowsBlack", -1, RGB(0, 32, 0), RGB(0, 64, 0), g_crBlack}),
+    testing::Values(SchemeCase{"Orange", 0, RGB(255, 220, 128), RGB(255, 192, 96), CR_WHITE},
+                    SchemeCase{"Green", 1, RGB(164, 255, 164), RGB(64, 220, 64), CR_WHITE},
+                    SchemeCase{"Grey", 2, RGB(192, 192, 192), RGB(128, 128, 128), CR_WHITE},
+                    SchemeCase{"Black", 3, RGB(0, 32, 0), RGB(0, 64, 0), CR_BLACK},
+                    SchemeCase{"UnknownShowsBlack", 7, RGB(0, 32, 0), RGB(0, 64, 0), CR_BLACK},
+                    SchemeCase{"NegativeShowsBlack", -1, RGB(0, 32, 0), RGB(0, 64, 0), CR_BLACK}),
     TestCaseName());
 
 TEST(UniversalColorTest, TraceAndLabelTakeTheWaveColour) {
@@ -186,7 +186,7 @@ class UniversalDefaultColorTest : public testing::TestWithParam<SchemeCase> {};
 // Without a chosen colour the trace and its label stand out from every paper.
 TEST_P(UniversalDefaultColorTest, TraceAndLabelShowOnThePaper) {
     const SchemeCase& c = GetParam();
-    const COLORREF crWave = c.crPaper == g_crBlack ? g_crWhite : g_crBlack;
+    const COLORREF crWave = c.crPaper == CR_BLACK ? CR_WHITE : CR_BLACK;
     CViewHarness harness;
     harness.Profile().WriteProfileInt("Universal", "BackColor", c.nBackColor);
     ASSERT_TRUE(harness.Open(ConstantChannels(1, 0, 10000).Build()));
@@ -196,10 +196,10 @@ TEST_P(UniversalDefaultColorTest, TraceAndLabelShowOnThePaper) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, UniversalDefaultColorTest,
-                         testing::Values(SchemeCase{"Orange", 0, 0, 0, g_crWhite},
-                                         SchemeCase{"Green", 1, 0, 0, g_crWhite},
-                                         SchemeCase{"Grey", 2, 0, 0, g_crWhite},
-                                         SchemeCase{"Black", 3, 0, 0, g_crBlack}),
+                         testing::Values(SchemeCase{"Orange", 0, 0, 0, CR_WHITE},
+                                         SchemeCase{"Green", 1, 0, 0, CR_WHITE},
+                                         SchemeCase{"Grey", 2, 0, 0, CR_WHITE},
+                                         SchemeCase{"Black", 3, 0, 0, CR_BLACK}),
                          TestCaseName());
 
 // ---- Ruler -----------------------------------------------------------------------------------
@@ -219,7 +219,7 @@ TEST_P(UniversalRulerTest, DrawsFiveMillimetreLinesWithMillimetreTicks) {
     SetRuler(harness, 1);
     ASSERT_TRUE(harness.Open(ConstantChannels(1, 0, 10000).Build()));
     harness.Paint();
-    EXPECT_EQ(harness.Pixel(c.x, c.y), c.bRuler ? RGB(0, 128, 0) : g_crBlack);
+    EXPECT_EQ(harness.Pixel(c.x, c.y), c.bRuler ? RGB(0, 128, 0) : CR_BLACK);
 }
 
 // Rows every 5 mm from y = 20; ticks on rows 0, 4 (the baseline, y = 100) and 8 (the last, y = 180).
@@ -249,8 +249,8 @@ TEST(UniversalScrollTest, ScrolledTraceReachesTheWindowsLeftEdgeWithoutAStrayStr
     harness.Paint();
     const int yTrace = Baseline(0) - 39;
     for (int x : {0, 1, 20, 47, 48, 600, 1279})
-        EXPECT_TRUE(IsLineAt(harness, x, yTrace, g_crWhite)) << "x " << x;
-    EXPECT_TRUE(PixelsOfColor(harness.Image(), CRect(0, yTrace + 2, 1280, 400), g_crWhite).empty());
+        EXPECT_TRUE(IsLineAt(harness, x, yTrace, CR_WHITE)) << "x " << x;
+    EXPECT_TRUE(PixelsOfColor(harness.Image(), CRect(0, yTrace + 2, 1280, 400), CR_WHITE).empty());
 }
 
 TEST(UniversalScrollTest, TwentyFourHoursScrolledToTheEndStillShowTheTrace) {
@@ -260,7 +260,7 @@ TEST(UniversalScrollTest, TwentyFourHoursScrolledToTheEndStillShowTheTrace) {
     harness.Window().ScrollToPosition(CPoint(8640020 - 1280, 0));
     harness.Paint();
     EXPECT_EQ(harness.Window().GetScrollPosition().x, 8640020 - 1280);
-    EXPECT_TRUE(IsLineAt(harness, 640, Baseline(0) - 39, g_crWhite));
+    EXPECT_TRUE(IsLineAt(harness, 640, Baseline(0) - 39, CR_WHITE));
 }
 
 TEST(UniversalChannelTest, ChannelWithoutSamplingIntervalKeepsItsLabelButDrawsNoTrace) {
@@ -270,21 +270,21 @@ TEST(UniversalChannelTest, ChannelWithoutSamplingIntervalKeepsItsLabelButDrawsNo
     CViewHarness harness;
     ASSERT_TRUE(harness.Open(rec.Build()));
     const QImage& image = harness.Paint();
-    EXPECT_TRUE(IsLineAt(harness, ox + 400, Baseline(0) - 39, g_crWhite));
-    EXPECT_FALSE(PixelsOfColor(image, CRect(68, 120, 120, 136), g_crWhite).empty());
+    EXPECT_TRUE(IsLineAt(harness, ox + 400, Baseline(0) - 39, CR_WHITE));
+    EXPECT_FALSE(PixelsOfColor(image, CRect(68, 120, 120, 136), CR_WHITE).empty());
     // Below channel 1's label: neither its trace (39 pixels above y = 180) nor anything else.
-    EXPECT_TRUE(PixelsOfColor(image, CRect(ox, 120 + 4 * s, 1280, 1024), g_crWhite).empty());
+    EXPECT_TRUE(PixelsOfColor(image, CRect(ox, 120 + 4 * s, 1280, 1024), CR_WHITE).empty());
 }
 
 TEST(UniversalChannelTest, WithoutARecordingDrawsNothingAndCoversNothing) {
     CViewHarness harness;
     CUniversalRenderer renderer;
-    QImage image = CRasterDC::CreateImage(CSize(64, 64), g_crWhite);
+    QImage image = CRasterDC::CreateImage(CSize(64, 64), CR_WHITE);
     CRasterDC dc(image);
     renderer.Setup(&harness.View(), s, nullptr);
     renderer.Draw(&dc);
     EXPECT_EQ(renderer.m_rcExtent, CRect());
-    EXPECT_TRUE(PixelsOfColor(image, CRect(0, 0, 64, 64), g_crWhite).size() == 64u * 64u);
+    EXPECT_TRUE(PixelsOfColor(image, CRect(0, 0, 64, 64), CR_WHITE).size() == 64u * 64u);
 }
 
 } // namespace

@@ -12,18 +12,18 @@
 namespace {
 
 constexpr int32_t k100Hz = 10'000;  // one sample a pixel column at 25 mm/s and 4 px/mm
-constexpr int kBaseline = 90;       // the upper band's zero line
-constexpr int16_t kTenPixels = 100; // 0.25 mV at 2500 nV per unit, 10 mm/mV
+constexpr int BASELINE = 90;       // the upper band's zero line
+constexpr int16_t TEN_PIXELS = 100; // 0.25 mV at 2500 nV per unit, 10 mm/mV
 
 // Flat, five steps up of ten pixels, flat, five steps down, flat, and a one-sample spike.
 LongTermRecording Ramps() {
     std::vector<int16_t> an(3000, 0);
     for (size_t i = 0; i < 5; ++i) {
-        an[101 + i] = static_cast<int16_t>(kTenPixels * static_cast<int>(i + 1));
-        an[111 + i] = static_cast<int16_t>(kTenPixels * static_cast<int>(4 - i));
+        an[101 + i] = static_cast<int16_t>(TEN_PIXELS * static_cast<int>(i + 1));
+        an[111 + i] = static_cast<int16_t>(TEN_PIXELS * static_cast<int>(4 - i));
     }
-    std::fill(an.begin() + 106, an.begin() + 111, static_cast<int16_t>(5 * kTenPixels));
-    an[130] = 4 * kTenPixels;
+    std::fill(an.begin() + 106, an.begin() + 111, static_cast<int16_t>(5 * TEN_PIXELS));
+    an[130] = 4 * TEN_PIXELS;
     LongTermRecording recording;
     recording.nIntervalUs = k100Hz;
     recording.aChannels = {an};
@@ -40,7 +40,7 @@ protected:
     // G grey, L light grey, and '.' for paper and grid.
     std::string Column(int x) const {
         std::string str;
-        for (int y = kBaseline - 60; y <= kBaseline + 5; ++y) {
+        for (int y = BASELINE - 60; y <= BASELINE + 5; ++y) {
             const COLORREF cr = Pixel(x, y);
             str += cr == RGB(0, 0, 0)         ? 'K'
                    : cr == RGB(64, 64, 64)    ? 'D'
