@@ -2,7 +2,7 @@
 
 #include "displays/ecg12/CEcg12Renderer.h"
 #include "displays/ecg12/RecordLength.h"
-#include "displays/eeg/CPixelColumnReducer.h"
+#include "displays/common/CPixelColumnReducer.h"
 #include "displays/eeg/PixelOffset.h"
 #include "displays/general/BandLines.h"
 #include "mfer/CMferFrame.h"

@@ -2,7 +2,7 @@
 
 #include "displays/ecg12/CSmoothLineDrawer.h"
 #include "displays/eeg/CEegLeadTable.h"
-#include "displays/eeg/CPixelColumnReducer.h"
+#include "displays/common/CPixelColumnReducer.h"
 #include "displays/eeg/IirStage.h"
 #include "mfer/CNullSample.h"
 #include "platform/CPoint.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "displays/common/CPixelColumnReducer.h"
+
 #include <cstdint>
 
 // One pixel column of a trace, complete when a sample closes it. Positions are trace pixels from
@@ -13,9 +15,8 @@ struct SBandColumn {
     int16_t hiPrev = 0;  // top of the previous column
 };
 
-// Gathers the samples that fall into one pixel column. The position advances by the pixels per
-// sample; a column closes when the position reaches the next whole pixel, and the sample that
-// closes it also opens the next one.
+// The shared pixel-column reduction, each closed column handed on together with the one before it,
+// which the band displays join to.
 class CColumnReducer {
 public:
     // dPixelsPerSample must be positive. The first sample added is sample nFirst; the column before
@@ -27,12 +28,6 @@ public:
     const SBandColumn& Column() const { return m_column; }
 
 private:
-    void CloseColumn();
-
-    double m_dPixelsPerSample;
-    double m_dPosition;
-    double m_dNextEdge;
-    int16_t m_nLo;
-    int16_t m_nHi;
+    CPixelColumnReducer m_reducer;
     SBandColumn m_column;
 };

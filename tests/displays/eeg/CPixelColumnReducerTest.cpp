@@ -1,4 +1,4 @@
-#include "displays/eeg/CPixelColumnReducer.h"
+#include "displays/common/CPixelColumnReducer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "displays/eeg/CPixelColumnReducer.h"
+#include "displays/common/CPixelColumnReducer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,3 +14,7 @@ int16_t SPixelColumn::Middle() const {
 
 CPixelColumnReducer::CPixelColumnReducer(int nBaseX, double dPixelsPerSample)
     : m_dBaseX(nBaseX), m_dPixelsPerSample(dPixelsPerSample) {}
+
+CPixelColumnReducer::CPixelColumnReducer(double dStart, double dPixelsPerSample, int16_t nOpening)
+    : m_dBaseX(0.0), m_dPixelsPerSample(dPixelsPerSample), m_dPosition(dStart),
+      m_dNextEdge(std::trunc(dStart) + 1.0), m_nLo(nOpening), m_nHi(nOpening) {}

@@ -23,6 +23,12 @@ class CPixelColumnReducer {
 public:
     // Columns lie at trunc(nBaseX + position); the first closes once the position reaches 1.
     CPixelColumnReducer(int nBaseX, double dPixelsPerSample);
+    // The position starts at dStart, the first column closes at the next whole pixel after it, and
+    // its extremes start at nOpening.
+    CPixelColumnReducer(double dStart, double dPixelsPerSample, int16_t nOpening);
+
+    // The column the position lies in now.
+    int CurrentX() const { return ColumnAt(m_dBaseX + m_dPosition); }
 
     // Takes the next sample's pixel offset; returns the column it closes, if it closes one, valid
     // until the next call. Inline, and without building a column per sample: it runs for every
@@ -32,7 +38,7 @@ public:
         m_nHi = std::max(m_nHi, nOffset);
         const SPixelColumn* pClosed = nullptr;
         if (m_dNextEdge <= m_dPosition) {
-            m_closed = SPixelColumn{static_cast<int>(m_dBaseX + m_dPosition), m_nLo, m_nHi};
+            m_closed = SPixelColumn{CurrentX(), m_nLo, m_nHi};
             pClosed = &m_closed;
             m_nLo = m_nHi = nOffset;
             m_dNextEdge = std::trunc(m_dPosition + 1.0);
@@ -47,13 +53,17 @@ public:
     // before it; returns that column's x.
     int Reopen(int16_t nOffset) {
         m_nLo = m_nHi = nOffset;
-        const int x = static_cast<int>(m_dBaseX + m_dPosition);
+        const int x = CurrentX();
         m_dNextEdge = std::trunc(m_dPosition) + 1.0;
         m_dPosition += m_dPixelsPerSample;
         return x;
     }
 
 private:
+    // Far beyond any device or extent, and still clear of int overflow once offsets are added.
+    static constexpr double MAX_COLUMN = 1 << 30;
+    static int ColumnAt(double dPosition) { return static_cast<int>(std::min(dPosition, MAX_COLUMN)); }
+
     double m_dBaseX;
     double m_dPixelsPerSample;
     double m_dPosition = 0.0;
