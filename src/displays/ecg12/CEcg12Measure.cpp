@@ -2,6 +2,7 @@
 // marks on the sheet and the measurement label.
 #include "displays/ecg12/CEcg12Renderer.h"
 
+#include "displays/common/MeasureFigures.h"
 #include "displays/common/ValueMeasureLabel.h"
 #include "displays/ecg12/Ecg12Geometry.h"
 #include "displays/ecg12/Ecg12Leads.h"
@@ -23,16 +24,6 @@ namespace {
 
 constexpr double MM_PER_US = 0.000025;
 constexpr int MS_PER_MINUTE = 60000;
-// Sizes in screen pixels, in device pixels on a high-density screen. A press this close to the
-// caliper's level grabs the caliper.
-constexpr int CALIPER_GRAB_PX = 15;
-constexpr int CALIPER_LEVEL_WIDTH = 6;
-constexpr int CALIPER_TICK_PX = 30;
-constexpr int CALIPER_MAX_REPEATS = 99;
-constexpr int LABEL_FONT_HEIGHT = 16;
-constexpr int LABEL_GAP_PX = 5;
-constexpr int INTERVAL_LABEL_DROP_PX = 35;
-constexpr COLORREF LABEL_BACKGROUND = RGB(255, 255, 192);
 constexpr COLORREF FIGURE_COLOR = RGB(0, 0, 0);
 
 enum : int { STEP_NONE = 0, STEP_FIRST = 1, STEP_BOTH = 2 };
@@ -412,7 +403,7 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
                      .lfFaceName = "Times New Roman"};
     const CDCStateSaver saver(*pDC);
     pDC->SelectFont(CFont(lf));
-    pDC->SetBkColor(LABEL_BACKGROUND);
+    pDC->SetBkColor(CR_LABEL_BACKGROUND);
     const CSize sizeText = pDC->GetTextExtent(m_strMeasure);
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);
     const CPoint ptScroll = ScrollPosition();

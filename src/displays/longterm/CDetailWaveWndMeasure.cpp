@@ -2,6 +2,7 @@
 // and the mouse that drives them. Figures and the label stand in client coordinates.
 #include "displays/longterm/CDetailWaveWnd.h"
 
+#include "displays/common/MeasureFigures.h"
 #include "displays/common/ValueMeasureLabel.h"
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferAttributes.h"
@@ -18,15 +19,6 @@
 
 namespace {
 
-constexpr int CALIPER_LINE_WIDTH = 6;
-constexpr int CALIPER_TICK = 30;
-constexpr int CALIPER_MAX_TICKS = 100;
-// A press closer than this to the caliper's line drags the caliper.
-constexpr int CALIPER_GRIP = 15;
-constexpr int LABEL_GAP = 5;
-constexpr int INTERVAL_LABEL_BELOW = 35;
-constexpr int LABEL_FONT_HEIGHT = 16;
-constexpr COLORREF CR_LABEL_BACKGROUND = RGB(255, 255, 192);
 // A point at the left edge snaps to where the 12-lead sheet's traces start.
 constexpr int SNAP_X_MM = 11;
 // Client x to sample offset: 25 mm/s.
@@ -99,11 +91,11 @@ void CDetailWaveWnd::DrawValueMarks(CDC* pDC) const {
 
 void CDetailWaveWnd::DrawCaliperOn(CDC* pDC, int x) {
     const CDCStateSaver saver(*pDC);
-    pDC->SelectPen(CPen(DevicePixels(CALIPER_LINE_WIDTH), RGB(0, 0, 0)));
+    pDC->SelectPen(CPen(DevicePixels(CALIPER_LEVEL_WIDTH), RGB(0, 0, 0)));
     pDC->MoveTo(0, m_ptFirst.y);
     pDC->LineTo(m_rcClient.right, m_ptFirst.y);
     pDC->SelectPen(CPen(1, RGB(0, 0, 0)));
-    const int nTick = DevicePixels(CALIPER_TICK);
+    const int nTick = DevicePixels(CALIPER_TICK_PX);
     auto tick = [&](int xTick) {
         pDC->MoveTo(xTick, m_ptFirst.y + nTick);
         pDC->LineTo(xTick, m_ptFirst.y - nTick);
@@ -112,9 +104,9 @@ void CDetailWaveWnd::DrawCaliperOn(CDC* pDC, int x) {
     // Repeated ticks show whether later beats fall on multiples of the interval.
     const int d = std::abs(x - m_ptFirst.x);
     if (d > 0) {
-        for (int k = 1; k < CALIPER_MAX_TICKS && m_ptFirst.x + k * d < m_rcClient.right; ++k)
+        for (int k = 1; k <= CALIPER_MAX_REPEATS && m_ptFirst.x + k * d < m_rcClient.right; ++k)
             tick(m_ptFirst.x + k * d);
-        for (int k = 1; k < CALIPER_MAX_TICKS && m_ptFirst.x - k * d >= 0; ++k)
+        for (int k = 1; k <= CALIPER_MAX_REPEATS && m_ptFirst.x - k * d >= 0; ++k)
             tick(m_ptFirst.x - k * d);
     }
 }
@@ -171,12 +163,12 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
         m_strMeasure = ValueMeasureLabel(
             "ch:" + std::to_string(m_nMeasureChannel + 1), SampleAt(m_nMeasureChannel, m_nFirstOffset),
             SampleAt(m_nMeasureChannel, PointOffset(x)), Resolution(m_nMeasureChannel), ms);
-        nTop = (BAND_MM * m_nMeasureChannel + VALUE_LABEL_TOP_MM) * s + DevicePixels(LABEL_GAP);
+        nTop = (BAND_MM * m_nMeasureChannel + VALUE_LABEL_TOP_MM) * s + DevicePixels(LABEL_GAP_PX);
     } else if (nMode == 2 && ms > 0) {
         char szText[64] = {};
         std::snprintf(szText, sizeof szText, "HR:%3.1d  %4.1d ms ", MS_PER_MINUTE / ms, ms);
         m_strMeasure = szText;
-        nTop = m_ptFirst.y + DevicePixels(INTERVAL_LABEL_BELOW);
+        nTop = m_ptFirst.y + DevicePixels(INTERVAL_LABEL_DROP_PX);
     } else {
         // No mode, or an interval of zero width: nothing to show.
         return;
@@ -193,7 +185,7 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
     const CSize sizeText = pDC->GetTextExtent(m_strMeasure);
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);
     // Left of the first point, but never cut by the window's left edge.
-    const int nLeft = std::max(m_ptFirst.x - m_nLabelWidth - DevicePixels(LABEL_GAP), 0);
+    const int nLeft = std::max(m_ptFirst.x - m_nLabelWidth - DevicePixels(LABEL_GAP_PX), 0);
     pDC->TextOut(nLeft, nTop, m_strMeasure);
     pDC->FrameRect(CRect(nLeft, nTop, nLeft + m_nLabelWidth, nTop + sizeText.cy), RGB(0, 0, 0));
 }
@@ -205,7 +197,7 @@ void CDetailWaveWnd::OnLButtonDown(unsigned, CPoint point) {
     if (m_nMeasureMode == 0)
         return;
     if (m_nMeasureMode == 2 && m_nMeasureStep >= 2) {
-        if (std::abs(point.y - m_ptFirst.y) < DevicePixels(CALIPER_GRIP))
+        if (std::abs(point.y - m_ptFirst.y) < DevicePixels(CALIPER_GRAB_PX))
             m_bDragCaliper = true;
         return;
     }
