@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Recordings for the 12-lead sheet's tests: one block per channel, 1 ms and 1250 nV per unit unless
@@ -56,9 +57,11 @@ inline std::vector<SLead> Leads(const std::vector<uint16_t>& awCodes, const std:
 inline const std::vector<uint16_t> TWELVE_LEADS = {1, 2, 61, 62, 63, 64, 3, 4, 5, 6, 7, 8};
 inline const std::vector<uint16_t> I_AND_II_WITH_CHEST = {1, 2, 3, 4, 5, 6, 7, 8};
 
-// A channel resolution other than 0 is stated by every channel over the frame's.
+// A channel resolution other than 0 is stated by every channel over the frame's; a null value, as the
+// two bytes a device writes, by the frame.
 inline CMferWriter BuildEcg(const std::vector<SLead>& leads, uint32_t nIntervalUs = 1000,
-                            uint32_t nResolutionNv = 1250, uint32_t nChannelResolutionNv = 0) {
+                            uint32_t nResolutionNv = 1250, uint32_t nChannelResolutionNv = 0,
+                            std::optional<uint16_t> wNullValue = std::nullopt) {
     constexpr uint8_t UNIT_SECOND = 1;
     constexpr uint8_t UNIT_VOLT = 0;
     const auto nBlock = static_cast<uint32_t>(leads.front().anSamples.size());
@@ -69,6 +72,8 @@ inline CMferWriter BuildEcg(const std::vector<SLead>& leads, uint32_t nIntervalU
         .Sequences(1)
         .SamplingInterval(UNIT_SECOND, -6, nIntervalUs, 4)
         .Resolution(UNIT_VOLT, -9, nResolutionNv, 4);
+    if (wNullValue)
+        writer.UInt(MFER_TAG_NULL_VALUE, *wNullValue, 2);
     std::vector<const std::vector<int16_t>*> apSamples;
     for (size_t c = 0; c < leads.size(); ++c) {
         writer.ChannelBlock(static_cast<uint8_t>(c), [&](CMferWriter& block) {

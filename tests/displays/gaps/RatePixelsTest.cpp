@@ -4,14 +4,12 @@
 // change, what they look like may not. The fingerprints are of pictures checked by eye; when one
 // fails, the picture drawn is written to the temporary directory for a look.
 #include "CViewHarness.h"
+#include "PixelFingerprint.h"
 #include "TestCaseName.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -71,20 +69,6 @@ CMferWriter Recording(const PixelCase& c) {
     return w;
 }
 
-// FNV-1a over every pixel's colour.
-uint64_t Fingerprint(const QImage& image) {
-    uint64_t nHash = 14695981039346656037ULL;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = image.pixel(x, y);
-            for (const int nByte : {qRed(rgb), qGreen(rgb), qBlue(rgb)}) {
-                nHash ^= static_cast<uint64_t>(nByte);
-                nHash *= 1099511628211ULL;
-            }
-        }
-    return nHash;
-}
-
 class RatePixelsTest : public testing::TestWithParam<PixelCase> {};
 
 TEST_P(RatePixelsTest, PictureIsTheOneCheckedByEye) {
@@ -94,13 +78,7 @@ TEST_P(RatePixelsTest, PictureIsTheOneCheckedByEye) {
     harness.Paint();
     harness.Window().ScrollToPosition(c.ptScroll);
     const QImage& image = harness.Paint();
-    const uint64_t nFingerprint = Fingerprint(image);
-    if (nFingerprint != c.nFingerprint) {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                           (std::string("zelvo-rate-pixels-") + c.m_pszName + ".png");
-        image.save(QString::fromStdString(path.string()));
-        ADD_FAILURE() << "fingerprint 0x" << std::hex << nFingerprint << ", picture in " << path.string();
-    }
+    ExpectFingerprint(image, c.nFingerprint, "rate-pixels", c.m_pszName);
 }
 
 // Strips of 30-second rows (client 1280) and of one-minute rows (client 1600); the universal
