@@ -2,8 +2,11 @@
 // decode) beside one pass over the same file through a memory mapping, on a 24-hour two-channel
 // Holter at 250 Hz (87 MB) and a 6-hour 12-lead recording at 1 kHz (518 MB). The files are
 // written once into $ZELVO_BENCH_DIR (default: the temporary directory) and kept for later runs;
-// the first mapped read warms the page cache. `scripts/bench-open` runs this program interleaved
-// and prints the ratios and the peak memory.
+// the first mapped read warms the page cache. Each benchmark runs for a while before it is timed:
+// on a virtual machine whose host takes freed memory back, the first touch of memory new to the
+// guest costs many times what the kernel's zeroing of a page does, whatever the program. The
+// script times a first open in a fresh process on its own. `scripts/bench-open` runs this
+// program interleaved and prints the ratios, the fresh-process open and the peak memory.
 //
 //   --files       writes the files if needed and prints their paths, one a line
 //   --open FILE   opens FILE in a document once and exits, for /usr/bin/time -v
@@ -57,6 +60,8 @@ bool EnsureFile(const BenchRecording& recording) {
     std::filesystem::create_directories(BenchDirectory(), error);
     return CLongRecordingWriter::Write(strPath, recording.layout);
 }
+
+constexpr double WARM_UP_SECONDS = 1.0;
 
 // The reference: map the file and read every byte once.
 uint64_t ReadThroughMapping(const std::string& strPath) {
@@ -122,8 +127,11 @@ int main(int argc, char** argv) {
     for (const BenchRecording& recording : RECORDINGS) {
         const std::string strName = recording.pszName;
         benchmark::RegisterBenchmark(("mmap_read/" + strName).c_str(), MappedRead, recording)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("open/" + strName).c_str(), Open, recording)->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WARM_UP_SECONDS);
+        benchmark::RegisterBenchmark(("open/" + strName).c_str(), Open, recording)
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WARM_UP_SECONDS);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

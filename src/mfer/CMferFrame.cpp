@@ -1,50 +1,42 @@
 #include "mfer/CMferFrame.h"
 
+#include "mfer/CSideThread.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
 constexpr int64_t PIECE_BYTES = int64_t{1} << 20;
 
-template <bool bBigEndian> int16_t LoadWord(const uint8_t* p) {
-    return static_cast<int16_t>(bBigEndian ? (p[0] << 8) | p[1] : p[0] | (p[1] << 8));
+// Samples in one huge page of a sample array. Threads that fill different pages never wait for
+// each other's first touch of a page.
+constexpr int64_t PAGE_SAMPLES = (int64_t{2} << 20) / static_cast<int64_t>(sizeof(int16_t));
+// Below this, a second thread costs more than it saves.
+constexpr int64_t MIN_SHARED_BYTES = int64_t{8} << 20;
+
+int64_t PieceRounds(const SWordRounds& rounds) {
+    return std::max<int64_t>(1, PIECE_BYTES / rounds.nRoundBytes);
 }
 
-struct SBlockTarget {
-    int16_t* pOut;
-    int32_t nBlockLength;
-};
+// The round after nFrom, at most nRounds, from which the first channel's samples go to a page of
+// their own.
+int64_t BandEnd(const SWordRounds& rounds, int64_t nFrom, int64_t nRounds) {
+    const SBlockTarget& first = rounds.targets[0];
+    const auto nSample = static_cast<int64_t>(reinterpret_cast<uintptr_t>(first.pOut) / sizeof(int16_t) %
+                                              static_cast<uintptr_t>(PAGE_SAMPLES)) +
+                         nFrom * first.nBlockLength;
+    const int64_t nToPage = PAGE_SAMPLES - nSample % PAGE_SAMPLES;
+    return std::min(nRounds, nFrom + std::max<int64_t>(1, (nToPage + first.nBlockLength - 1) / first.nBlockLength));
+}
 
-// Copies whole rounds of 16-bit blocks into the channels' arrays in one pass over the data: one
-// round holds one block of every channel, in channel order.
-template <bool bBigEndian>
-void CopyRounds(const uint8_t* d, int64_t nRounds, SBlockTarget* pTargets, int nChannels,
-                bool bSingleSamples) {
-    if (bSingleSamples) {
-        // A few hundred rounds at a time: the data stays in cache while each channel's array is
-        // written in one run, instead of every channel's array at every sample.
-        constexpr int64_t CHUNK_ROUNDS = 512;
-        for (int64_t r0 = 0; r0 < nRounds; r0 += CHUNK_ROUNDS) {
-            const int64_t nChunk = std::min(CHUNK_ROUNDS, nRounds - r0);
-            const uint8_t* pChunk = d + r0 * 2 * nChannels;
-            for (int c = 0; c < nChannels; ++c) {
-                int16_t* pOut = pTargets[c].pOut + r0;
-                const uint8_t* pIn = pChunk + 2 * c;
-                for (int64_t r = 0; r < nChunk; ++r)
-                    pOut[r] = LoadWord<bBigEndian>(pIn + r * 2 * nChannels);
-            }
-        }
-        return;
-    }
-    for (int64_t r = 0; r < nRounds; ++r) {
-        for (int c = 0; c < nChannels; ++c) {
-            SBlockTarget& target = pTargets[c];
-            for (int32_t i = 0; i < target.nBlockLength; ++i, d += 2)
-                *target.pOut++ = LoadWord<bBigEndian>(d);
-        }
-    }
+// Rounds nFrom to nTo - 1 a piece at a time, until bStop is set.
+void CopyUnlessStopped(const SWordRounds& rounds, int64_t nFrom, int64_t nTo, const std::atomic<bool>& bStop) {
+    for (int64_t r = nFrom; r < nTo && !bStop; r += PieceRounds(rounds))
+        CopyWordRounds(rounds, r, std::min(nTo, r + PieceRounds(rounds)));
 }
 
 } // namespace
@@ -179,51 +171,62 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
     // bookkeeping; anything else is left to the block-by-block path.
     const int nChannels = m_attr.m_nChannels;
     const int nByteOrder = m_apChannels[0]->GetAttributes()->m_nByteOrder;
-    int64_t nRoundBytes = 0;
+    SWordRounds rounds{.pData = d, .nRoundBytes = 0, .bBigEndian = nByteOrder == 0, .nChannels = nChannels};
     for (int c = 0; c < nChannels; ++c) {
         const MferAttributes* pAttr = m_apChannels[c]->GetAttributes();
         const int32_t nBlockLength = pAttr->m_nBlockLength;
         if (pAttr->m_byEncoding != 0 || (pAttr->m_nByteOrder == 0) != (nByteOrder == 0) || nBlockLength <= 0)
             return 0;
         nRounds = std::min<int64_t>(nRounds, m_apChannels[c]->GetFreeSamples() / nBlockLength);
-        nRoundBytes += 2 * static_cast<int64_t>(nBlockLength);
+        rounds.nRoundBytes += 2 * static_cast<int64_t>(nBlockLength);
+        rounds.targets[static_cast<size_t>(c)] = {m_apChannels[c]->NextSamples(), nBlockLength};
     }
-    nRounds = std::min<int64_t>(nRounds, (pDataEnd - d) / nRoundBytes);
+    nRounds = std::min<int64_t>(nRounds, (pDataEnd - d) / rounds.nRoundBytes);
     if (nRounds <= 0)
         return 0;
-    bool bSingleSamples = true;
+    const int64_t nDone = CopyInBands(rounds, nRounds);
     for (int c = 0; c < nChannels; ++c)
-        bSingleSamples = bSingleSamples && m_apChannels[c]->GetAttributes()->m_nBlockLength == 1;
-    CPagePrefault prefault(ArraysFilledBy(nRounds), nRounds);
-    // A piece at a time, so the pace can give back the pages behind and the caller can follow
-    // and stop the decode.
-    const int64_t nPieceRounds = std::max<int64_t>(1, PIECE_BYTES / nRoundBytes);
-    std::array<SBlockTarget, MFER_MAX_CHANNELS> targets;
+        m_apChannels[c]->TakeSamples(nDone * m_apChannels[c]->GetAttributes()->m_nBlockLength);
+    d += nDone * rounds.nRoundBytes;
+    return nDone;
+}
+
+// Large runs are copied in bands that fill whole pages of the arrays, this thread and a side thread
+// taking them in turn: the kernel zeroes every fresh page at its first touch, and so both the
+// copying and the zeroing are shared. Only this thread follows the pace, and it reports only
+// rounds before which every round is done.
+int64_t CMferFrame::CopyInBands(const SWordRounds& rounds, int64_t nRounds) {
+    std::optional<CSideThread> side;
+    if (nRounds * rounds.nRoundBytes >= MIN_SHARED_BYTES)
+        side.emplace();
+    const bool bShared = side && side->IsRunning();
+    std::atomic<bool> bStop{false};
     int64_t nDone = 0;
-    while (nDone < nRounds && m_pace.Passed(d)) {
-        const int64_t nPiece = std::min(nPieceRounds, nRounds - nDone);
-        for (int c = 0; c < nChannels; ++c) {
-            const int32_t nBlockLength = m_apChannels[c]->GetAttributes()->m_nBlockLength;
-            targets[c] = {m_apChannels[c]->TakeSamples(nPiece * nBlockLength), nBlockLength};
-        }
-        if (nByteOrder == 0)
-            CopyRounds<true>(d, nPiece, targets.data(), nChannels, bSingleSamples);
-        else
-            CopyRounds<false>(d, nPiece, targets.data(), nChannels, bSingleSamples);
-        d += nPiece * nRoundBytes;
-        nDone += nPiece;
-        prefault.Reached(nDone);
+    while (nDone < nRounds) {
+        const int64_t nOwnEnd = BandEnd(rounds, nDone, nRounds);
+        const int64_t nSideEnd = bShared ? BandEnd(rounds, nOwnEnd, nRounds) : nOwnEnd;
+        if (nSideEnd > nOwnEnd)
+            side->Start([&rounds, &bStop, nOwnEnd, nSideEnd] { CopyUnlessStopped(rounds, nOwnEnd, nSideEnd, bStop); });
+        const int64_t nOwnDone = CopyFollowingPace(rounds, nDone, nOwnEnd);
+        bStop = nOwnDone < nOwnEnd;
+        if (side)
+            side->Wait();
+        if (bStop)
+            return nOwnDone;
+        nDone = nSideEnd;
     }
     return nDone;
 }
 
-std::vector<CPagePrefault::SArea> CMferFrame::ArraysFilledBy(int64_t nRounds) const {
-    std::vector<CPagePrefault::SArea> areas;
-    for (int c = 0; c < m_attr.m_nChannels; ++c) {
-        const int64_t nSamples = nRounds * m_apChannels[c]->GetAttributes()->m_nBlockLength;
-        areas.push_back({m_apChannels[c]->NextSamples(), static_cast<size_t>(nSamples) * sizeof(int16_t)});
+// A piece at a time, so the pace can give back the pages behind and the caller can follow and
+// stop the decode.
+int64_t CMferFrame::CopyFollowingPace(const SWordRounds& rounds, int64_t nFrom, int64_t nTo) {
+    for (int64_t r = nFrom; r < nTo; r += PieceRounds(rounds)) {
+        if (!m_pace.Passed(rounds.pData + r * rounds.nRoundBytes))
+            return r;
+        CopyWordRounds(rounds, r, std::min(nTo, r + PieceRounds(rounds)));
     }
-    return areas;
+    return nTo;
 }
 
 uint64_t CMferFrame::GetMissingBytes() const {

@@ -3,15 +3,14 @@
 #include "mfer/CMferChannel.h"
 #include "mfer/CMferDecodePace.h"
 #include "mfer/CMferTagReader.h"
-#include "mfer/CPagePrefault.h"
 #include "mfer/CZeroedBlock.h"
 #include "mfer/MferAttributes.h"
 #include "mfer/MferVocabulary.h"
+#include "mfer/MferWordRounds.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 // Why an image could not be decoded; the file object turns it into a message with the offset.
 enum class MferDecodeFailure {
@@ -51,8 +50,9 @@ private:
     int64_t ParseChannelBlock(const uint8_t* p);
     void GiveChannelsFrameAttributes();
     int64_t DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataEnd, int64_t nRounds);
-    // The parts of the channels' arrays that the next nRounds rounds fill.
-    std::vector<CPagePrefault::SArea> ArraysFilledBy(int64_t nRounds) const;
+    int64_t CopyInBands(const SWordRounds& rounds, int64_t nRounds);
+    // Copies rounds nFrom to nTo - 1 a piece at a time, following the pace; returns where it stopped.
+    int64_t CopyFollowingPace(const SWordRounds& rounds, int64_t nFrom, int64_t nTo);
     void StretchToLongestChannel();
     const CMferChannel* Channel(int nChannel) const;
 

@@ -148,18 +148,20 @@ struct LongLayout {
     const char* m_pszName;
     std::vector<int> blockLengths;
     bool bLittleEndian;
+    int nMegaSamples = 5;
 };
 
 class LongRecordingTest : public testing::TestWithParam<LongLayout> {};
 
-// About ten megabytes of samples, so that the arrays' fresh pages are brought in beside the
-// decoding: every sample still comes out as written, in either byte order and any block length.
+// Megabytes of samples, copied in bands on two threads and, for single samples, a vector of rounds
+// at a time in groups of four and two channels and one alone: every sample still comes out as
+// written, in either byte order, with any number of channels and any block length.
 TEST_P(LongRecordingTest, DecodesEverySampleAsWritten) {
     const LongLayout& layout = GetParam();
     int nRoundSamples = 0;
     for (const int nBlockLength : layout.blockLengths)
         nRoundSamples += nBlockLength;
-    const int nSequences = (5 << 20) / nRoundSamples;
+    const int nSequences = (layout.nMegaSamples << 20) / nRoundSamples;
     std::vector<std::vector<int16_t>> channels(layout.blockLengths.size());
     std::vector<const std::vector<int16_t>*> pointers;
     CMferWriter w;
@@ -182,7 +184,12 @@ TEST_P(LongRecordingTest, DecodesEverySampleAsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LongRecordingTest,
     testing::Values(LongLayout{"TwelveSingleSamplesBigEndian", std::vector<int>(12, 1), false},
+                    LongLayout{"TwelveSingleSamplesOverThreeBands", std::vector<int>(12, 1), false, 30},
                     LongLayout{"TwoSingleSamplesLittleEndian", {1, 1}, true},
+                    LongLayout{"TwoSingleSamplesBigEndian", {1, 1}, false},
+                    LongLayout{"OneChannelBigEndian", {1}, false},
+                    LongLayout{"ThreeSingleSamplesBigEndian", {1, 1, 1}, false},
+                    LongLayout{"SevenSingleSamplesLittleEndian", std::vector<int>(7, 1), true},
                     LongLayout{"MixedBlockLengthsBigEndian", {500, 125, 250}, false}),
     TestCaseName());
 
