@@ -1,6 +1,8 @@
 #pragma once
 
+#include "displays/common/CSampleRunReducer.h"
 #include "displays/common/CShadedColumnPainter.h"
+#include "displays/ecg12/CCellPosition.h"
 #include "displays/ecg12/CHighCutFilter.h"
 #include "displays/ecg12/CLeadLevelIndex.h"
 #include "displays/ecg12/CLeadSource.h"
@@ -74,17 +76,12 @@ private:
         int64_t nEnd = 0;
         double dPixelsPerSample = 0;
     };
-    // Where a walk along a cell's samples stands: the sample it reads next and that sample's column
-    // position, the next column to close, the extremes gathered for the open column, the last column
-    // closed, and whether a smooth line there is what a walk from the cell's start would have.
+    // Where a walk along a cell's samples stands: the reduction of the samples read so far to pixel
+    // columns (which also holds the sample the walk reads next), the last column closed, and whether
+    // a smooth line there is what a walk from the cell's start would have.
     struct STraceWalk {
-        int64_t i = 0;
-        double dPos = 0.0;
-        int64_t nNextColumn = 1;
-        int16_t nHi = 0;
-        int16_t nLo = 0;
+        CSampleRunReducer<CCellPosition> runs;
         SColumn prev;
-        bool bInGap = false;
         int64_t nClosed = 0;
         bool bSettled = false;
         int nLastDy = 0; // rows the smooth line moved at its last sloped step; 0 after a gap

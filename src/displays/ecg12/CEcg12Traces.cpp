@@ -33,9 +33,6 @@ constexpr int TRACE_REACH_PX = 32;
 // Samples the high-cut filter runs over before a trace that starts left of the visible part, so its
 // state there matches a trace drawn from the cell's start (the filter settles within milliseconds).
 constexpr int64_t FILTER_WARM_SAMPLES = 2048;
-// Over a cell's first samples a column position is a running sum, where columns have always fallen;
-// beyond them it is the product, which a paint far into a long cell finds without summing.
-constexpr int64_t RUNNING_SUM_SAMPLES = 65536;
 // How many columns back a smooth line's lead-in looks for a sloped step, and how much further each
 // next look goes back from where a line level since before then came onto its row.
 constexpr int64_t LEAD_IN_COLUMNS = 64;
@@ -43,21 +40,6 @@ constexpr int64_t LEAD_IN_GROWTH = 4;
 // Columns a walk that finds where a level line began goes past the sample it starts from, so that
 // it ends on whole columns of the level.
 constexpr int64_t LEVEL_OVERLAP_COLUMNS = 3;
-
-double PositionOf(int64_t i, double dPixelsPerSample) {
-    if (i > RUNNING_SUM_SAMPLES)
-        return static_cast<double>(i) * dPixelsPerSample;
-    double dPos = 0.0;
-    for (int64_t k = 0; k < i; ++k)
-        dPos += dPixelsPerSample;
-    return dPos;
-}
-
-// The position of sample iNext from that of the sample before it.
-double NextPosition(int64_t iNext, double dPos, double dPixelsPerSample) {
-    return iNext > RUNNING_SUM_SAMPLES ? static_cast<double>(iNext) * dPixelsPerSample
-                                       : dPos + dPixelsPerSample;
-}
 
 } // namespace
 
@@ -102,8 +84,7 @@ std::optional<SSampleArray> CEcg12Renderer::ChannelSamples(uint16_t wLeadCode) c
     if (nChannel < 0)
         return std::nullopt;
     // By channel index, so the array is the one whose attributes give its length.
-    const int16_t* pSamples =
-        m_pView->GetFrameSamples(m_nFrame, nChannel);
+    const int16_t* pSamples = m_pView->GetFrameSamples(m_nFrame, nChannel);
     const MferAttributes& attr = *FrameChannel(nChannel);
     return SSampleArray{pSamples, pSamples != nullptr ? MferSampleCount(attr) : 0, CNullSample(attr)};
 }
@@ -135,7 +116,8 @@ int16_t CEcg12Renderer::ScaleSample(int16_t nValue, int32_t nResolution) const {
 // The offset only ever grows, or only ever falls, with the value: the values that share one offset
 // are those between the first and the last that have it.
 std::pair<int16_t, int16_t> CEcg12Renderer::SameOffsetBand(int16_t nValue, int32_t nResolution) const {
-    return {FarthestWithOffset(nValue, INT16_MIN, nResolution), FarthestWithOffset(nValue, INT16_MAX, nResolution)};
+    return {FarthestWithOffset(nValue, INT16_MIN, nResolution),
+            FarthestWithOffset(nValue, INT16_MAX, nResolution)};
 }
 
 int16_t CEcg12Renderer::FarthestWithOffset(int16_t nValue, int32_t nLimit, int32_t nResolution) const {
@@ -249,23 +231,23 @@ CEcg12Renderer::STraceWalk CEcg12Renderer::StartWalk(const STraceSpan& span, con
         m_filter = filterBefore;
         m_bFilterResumes = bFilterResumes;
     }
-    STraceWalk walk;
-    walk.i = nFrom;
-    walk.nHi = walk.nLo = z.value_or(0);
-    if (nFrom > 0) {
-        const double dBefore = PositionOf(nFrom - 1, span.dPixelsPerSample);
-        walk.dPos = NextPosition(nFrom, dBefore, span.dPixelsPerSample);
-        walk.nNextColumn = static_cast<int64_t>(dBefore) + 1;
-    }
-    // A smooth line drawn from the cell's start rises from the zero line.
-    walk.prev = SColumn{.nHi = walk.nHi,
-                        .nLo = walk.nLo,
-                        .nThird = 0,
-                        .nRep = nFrom == 0 ? int16_t{0} : walk.nHi,
-                        .nCol = static_cast<int>(walk.nNextColumn - 1)};
-    walk.bInGap = !z.has_value();
-    walk.bSettled = nFrom == 0;
-    return walk;
+    // The walk goes on as if the sample before it had opened a column; at the cell's start, as if
+    // the first sample had.
+    const int16_t nOpening = z.value_or(0);
+    CCellPosition position(std::max<int64_t>(nFrom - 1, 0), span.dPixelsPerSample);
+    const double dOpenedAt = position.Get();
+    if (nFrom > 0)
+        position.Advance();
+    // A smooth line drawn from the cell's start rises from the zero line. A walk that starts in a
+    // gap is settled: what follows a gap does not depend on what came before it.
+    return STraceWalk{.runs = CSampleRunReducer<CCellPosition>(
+                          position, CPixelColumnCloser(0.0, dOpenedAt, nOpening), !z.has_value()),
+                      .prev = SColumn{.nHi = nOpening,
+                                      .nLo = nOpening,
+                                      .nThird = 0,
+                                      .nRep = nFrom == 0 ? int16_t{0} : nOpening,
+                                      .nCol = static_cast<int>(dOpenedAt)},
+                      .bSettled = nFrom == 0 || !z.has_value()};
 }
 
 // A smooth line holds back flat runs, so how it goes on where the view begins depends on what came
@@ -284,7 +266,8 @@ CEcg12Renderer::STraceWalk CEcg12Renderer::LeadIn(CDC& dc, const STraceSpan& spa
     const CHighCutFilter filter = m_filter;
     const bool bFilterResumes = m_bFilterResumes;
     // The walk's first column may lack samples before its start; the next ones are whole and level.
-    const int nEntryDy = LevelEntryDy(dry, start, span, lead, nResolution, shading, nFrom + SamplesOfColumns(span, 2));
+    const int nEntryDy =
+        LevelEntryDy(dry, start, span, lead, nResolution, shading, nFrom + SamplesOfColumns(span, 2));
     m_filter = filter;
     m_bFilterResumes = bFilterResumes;
     m_smooth.TakeUpLevelLine(&dry, span.x + walk.prev.nCol, span.nBaseline - walk.prev.nRep, nEntryDy);
@@ -297,7 +280,8 @@ int64_t CEcg12Renderer::SamplesOfColumns(const STraceSpan& span, int64_t nColumn
 
 CEcg12Renderer::STraceWalk CEcg12Renderer::DryWalk(CDC& dry, const STraceStart& start, const STraceSpan& span,
                                                    const CLeadSource& lead, int32_t nResolution,
-                                                   const CShadedColumnPainter& shading, int64_t nFrom, int64_t nTo) {
+                                                   const CShadedColumnPainter& shading, int64_t nFrom,
+                                                   int64_t nTo) {
     m_filter = start.filter;
     m_smooth = start.smooth;
     m_bFilterResumes = false;
@@ -311,8 +295,8 @@ CEcg12Renderer::STraceWalk CEcg12Renderer::DryWalk(CDC& dry, const STraceStart& 
 // lead's values keep one pixel offset: a lead held at one value for hours is passed over in one go,
 // and only the stretch's start is walked, with the time the filter takes to settle after it.
 int CEcg12Renderer::LevelEntryDy(CDC& dry, const STraceStart& start, const STraceSpan& span,
-                                 const CLeadSource& lead, int32_t nResolution, const CShadedColumnPainter& shading,
-                                 int64_t nLevel) {
+                                 const CLeadSource& lead, int32_t nResolution,
+                                 const CShadedColumnPainter& shading, int64_t nLevel) {
     const int64_t nOverlap = SamplesOfColumns(span, LEVEL_OVERLAP_COLUMNS);
     const int64_t nSettle = ((m_pSettings->m_nFilter & FILTER_ON) != 0 ? FILTER_WARM_SAMPLES : 0) + nOverlap;
     for (int64_t nColumns = LEAD_IN_COLUMNS;; nColumns *= LEAD_IN_GROWTH) {
@@ -321,8 +305,8 @@ int CEcg12Renderer::LevelEntryDy(CDC& dry, const STraceStart& start, const STrac
         const int64_t nKnown = nLevel + nOverlap;
         const int64_t nStretch = StretchStart(span, lead, nResolution, nKnown);
         const int64_t nFrom = std::max<int64_t>(nStretch - SamplesOfColumns(span, nColumns), 0);
-        const STraceWalk walk =
-            DryWalk(dry, start, span, lead, nResolution, shading, nFrom, std::min(nKnown, nStretch + nSettle));
+        const STraceWalk walk = DryWalk(dry, start, span, lead, nResolution, shading, nFrom,
+                                        std::min(nKnown, nStretch + nSettle));
         if (walk.bSettled)
             return walk.nLastDy;
         nLevel = nFrom + SamplesOfColumns(span, 2);
@@ -356,49 +340,35 @@ void CEcg12Renderer::ForgetRecording() {
 void CEcg12Renderer::WalkTrace(CDC* pDC, const STraceSpan& span, const CLeadSource& lead, int32_t nResolution,
                                const CShadedColumnPainter& shading, STraceWalk& walkOut, int64_t nEnd) {
     const bool bSmooth = m_pSettings->m_bSmooth != 0;
-    const double dPps = span.dPixelsPerSample;
     // Walked on a local copy, which the calls below cannot reach, so it can stay in registers.
     STraceWalk walk = walkOut;
-    for (; walk.i < nEnd; ++walk.i, walk.dPos = NextPosition(walk.i, walk.dPos, dPps)) {
-        const std::optional<int16_t> v = TraceValue(lead, span.nFirst + walk.i, nResolution);
-        if (!v) {
-            if (!walk.bInGap && bSmooth)
-                m_smooth.FlushSmoothLine(pDC, span.x + walk.prev.nCol, span.nBaseline - walk.prev.nRep);
-            walk.bInGap = true;
-            walk.bSettled = true;
-            walk.nLastDy = 0;
-            continue;
-        }
-        if (walk.bInGap) {
-            walk.bInGap = false;
-            walk.nHi = walk.nLo = *v;
-            walk.prev =
-                SColumn{.nHi = *v, .nLo = *v, .nThird = 0, .nRep = *v, .nCol = static_cast<int>(walk.dPos)};
-            walk.nNextColumn = static_cast<int64_t>(walk.dPos) + 1;
-            continue;
-        }
-        walk.nHi = std::max(walk.nHi, *v);
-        walk.nLo = std::min(walk.nLo, *v);
-        if (static_cast<double>(walk.nNextColumn) <= walk.dPos) {
-            const int nCol = static_cast<int>(walk.dPos);
-            const int x = span.x + nCol;
-            if (bSmooth) {
-                const int16_t nRepBefore = walk.prev.nRep;
-                DrawSmoothColumn(pDC, span, x, walk.nHi, walk.nLo, walk.prev);
-                if (walk.prev.nRep != nRepBefore) {
-                    walk.nLastDy = nRepBefore - walk.prev.nRep;
-                    // The walk's first column may lack samples before its start; the next ones are whole.
-                    walk.bSettled = walk.bSettled || walk.nClosed >= 2;
-                }
-            } else {
-                DrawNormalColumn(pDC, span, x, walk.nHi, walk.nLo, walk.prev, shading);
+    const auto closeColumn = [&](const SPixelColumn& column) {
+        const int x = span.x + column.m_nX;
+        if (bSmooth) {
+            const int16_t nRepBefore = walk.prev.nRep;
+            DrawSmoothColumn(pDC, span, x, column.m_nHi, column.m_nLo, walk.prev);
+            if (walk.prev.nRep != nRepBefore) {
+                walk.nLastDy = nRepBefore - walk.prev.nRep;
+                // The walk's first column may lack samples before its start; the next ones are whole.
+                walk.bSettled = walk.bSettled || walk.nClosed >= 2;
             }
-            walk.nHi = walk.nLo = *v;
-            walk.prev.nCol = nCol;
-            ++walk.nNextColumn;
-            ++walk.nClosed;
+        } else {
+            DrawNormalColumn(pDC, span, x, column.m_nHi, column.m_nLo, walk.prev, shading);
         }
-    }
+        walk.prev.nCol = column.m_nX;
+        ++walk.nClosed;
+    };
+    const auto breakLine = [&] {
+        if (bSmooth)
+            m_smooth.FlushSmoothLine(pDC, span.x + walk.prev.nCol, span.nBaseline - walk.prev.nRep);
+        walk.bSettled = true;
+        walk.nLastDy = 0;
+    };
+    const auto resumeLine = [&](int nCol, int16_t nOffset) {
+        walk.prev = SColumn{.nHi = nOffset, .nLo = nOffset, .nThird = 0, .nRep = nOffset, .nCol = nCol};
+    };
+    for (int64_t i = walk.runs.Position().Index(); i < nEnd; i = walk.runs.Position().Index())
+        walk.runs.Take(TraceValue(lead, span.nFirst + i, nResolution), closeColumn, breakLine, resumeLine);
     walkOut = walk;
 }
 

@@ -70,6 +70,27 @@ TEST_F(DetailWaveWndTest, TraceStopsWhereTheChannelEnds) {
     EXPECT_NE(Pixel(401, 90), BLACK);
 }
 
+// A sample without data leaves the other samples of its pixel column standing: a one-sample spike
+// just before a lone null sample still shows, where a trace that ends its line at every null sample
+// would drop it with the column it was gathered in.
+TEST_F(DetailWaveWndTest, ALoneNullSampleKeepsTheSamplesBesideItInTheirColumn) {
+    LongTermRecording recording = Flat(150'000, {0, 0}, 2000); // 500 Hz: five samples a column
+    recording.wNullValue = 0x8000;
+    recording.aChannels[0][1001] = 400; // 1 mV: 40 pixels above the zero line at y = 90
+    recording.aChannels[0][1002] = -32768;
+    Open(recording, 0, 0);
+    const auto isTrace = [&](int x, int y) {
+        const COLORREF cr = Pixel(x, y);
+        return cr == BLACK || cr == RGB(64, 64, 64) || cr == RGB(128, 128, 128);
+    };
+    // Column 200 holds samples 1000 to 1005: from the zero line up to the spike.
+    for (int y = 51; y <= 90; ++y)
+        EXPECT_TRUE(isTrace(200, y)) << y;
+    // The trace runs on at the zero line on both sides.
+    EXPECT_EQ(Pixel(198, 90), BLACK);
+    EXPECT_EQ(Pixel(202, 90), BLACK);
+}
+
 TEST_F(DetailWaveWndTest, EventsAreWrittenOnTheBoundaryBetweenTheBands) {
     LongTermRecording recording = Flat(150'000, {0, 0});
     // 2.5 samples per pixel: 250 samples after the range start is x = 100.
