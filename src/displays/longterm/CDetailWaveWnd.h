@@ -2,8 +2,8 @@
 
 #include "mfer/CNullSample.h"
 
+#include "displays/common/CSampleColumnMap.h"
 #include "displays/longterm/CDetailScrollMap.h"
-#include "displays/longterm/CSampleColumnMap.h"
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
 #include "view/CCmdUI.h"

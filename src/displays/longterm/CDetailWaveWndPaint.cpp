@@ -2,10 +2,10 @@
 // m_nScrollX.
 #include "displays/longterm/CDetailWaveWnd.h"
 
+#include "displays/common/CSampleColumnMap.h"
 #include "displays/common/CShadedColumnPainter.h"
 #include "displays/common/DrawingLimits.h"
 #include "displays/longterm/CEventIndex.h"
-#include "displays/longterm/CSampleColumnMap.h"
 #include "displays/longterm/IDetailWindow.h"
 #include "mfer/MferEventLabels.h"
 #include "platform/CDC.h"

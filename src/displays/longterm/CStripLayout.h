@@ -1,6 +1,6 @@
 #pragma once
 
-#include "displays/longterm/CSampleColumnMap.h"
+#include "displays/common/CSampleColumnMap.h"
 
 #include <cstdint>
 

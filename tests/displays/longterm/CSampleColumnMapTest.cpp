@@ -1,4 +1,4 @@
-#include "displays/longterm/CSampleColumnMap.h"
+#include "displays/common/CSampleColumnMap.h"
 
 #include "TestCaseName.h"
 
