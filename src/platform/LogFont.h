@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 enum : int { FW_DONTCARE = 0, FW_NORMAL = 400, FW_BOLD = 700 };
 enum : std::uint8_t { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128 };
@@ -32,3 +33,8 @@ struct LOGFONT {
 
     friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 };
+
+// A font of the Swiss family, as the sheets' labels, scales and marks use.
+inline LOGFONT SwissFont(int nHeight, std::string strFace, int nWeight = FW_NORMAL) {
+    return {.lfHeight = nHeight, .lfWeight = nWeight, .lfPitchAndFamily = FF_SWISS, .lfFaceName = std::move(strFace)};
+}

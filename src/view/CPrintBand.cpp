@@ -39,8 +39,7 @@ void CPrintBand::Draw(CDC* pDC, const CRect& rcArea) const {
     pDC->SetPaperMapping(BAND_UNITS_PER_MM, rcArea);
     pDC->SetWindowOrg(0, 0);
     const int nWidth = pDC->GetClipBox().Width();
-    const CFont font(LOGFONT{.lfHeight = -TEXT_HEIGHT, .lfWeight = FW_NORMAL, .lfPitchAndFamily = FF_SWISS,
-                             .lfFaceName = "Arial"});
+    const CFont font(SwissFont(-TEXT_HEIGHT, "Arial"));
     const CDCStateSaver saver(*pDC);
     pDC->SelectFont(font);
     pDC->SetBkMode(TRANSPARENT);

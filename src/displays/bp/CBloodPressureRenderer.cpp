@@ -138,14 +138,6 @@ ERamp RampOf(uint16_t wLead) {
     return ERamp::Cyan;
 }
 
-LOGFONT TextFont(int nHeight, const char* pszFace) {
-    return {.lfHeight = nHeight,
-            .lfWeight = FW_NORMAL,
-            .lfCharSet = ANSI_CHARSET,
-            .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
-            .lfFaceName = pszFace};
-}
-
 // Pixel offset of one sample for the channel's kind.
 int16_t TraceOffset(uint16_t wLead, int bPressureScale, double dGain, int16_t nSample) {
     const double dValue = dGain * nSample;
@@ -361,7 +353,7 @@ void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
     const MferAttributes* pAttr = m_pView->GetFrameChannel(m_nFrameIndex, nChannel);
     if (pAttr == nullptr)
         return;
-    CFont font(TextFont(LABEL_HEIGHT_MM * m_nPixelsPerMm, "Arial"));
+    CFont font(SwissFont(LABEL_HEIGHT_MM * m_nPixelsPerMm, "Arial"));
     const CDCStateSaver saver(*pDC);
     pDC->SelectFont(font);
     pDC->SetTextColor(ScaleColour());
@@ -402,7 +394,7 @@ void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPr
     const CDCStateSaver saver(*pDC);
     pDC->SetTextColor(crLabel);
     pDC->SelectPen(CPen(1, crLabel));
-    pDC->SelectFont(CFont(TextFont(LABEL_HEIGHT_MM * m_nPixelsPerMm, "Times New Roman")));
+    pDC->SelectFont(CFont(SwissFont(LABEL_HEIGHT_MM * m_nPixelsPerMm, "Times New Roman")));
     const int y0 = Baseline(nRow);
     DrawTraceLabel(pDC, nChannel, y0);
 

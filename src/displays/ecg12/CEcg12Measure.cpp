@@ -396,11 +396,7 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
         return;
     m_strMeasure = strText;
     const std::unique_ptr<CDC> pDC = m_pView->GetWindow()->GetClientDC();
-    const LOGFONT lf{.lfHeight = m_pView->DevicePixels(LABEL_FONT_HEIGHT),
-                     .lfWeight = FW_NORMAL,
-                     .lfCharSet = ANSI_CHARSET,
-                     .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
-                     .lfFaceName = "Times New Roman"};
+    const LOGFONT lf = SwissFont(m_pView->DevicePixels(LABEL_FONT_HEIGHT), "Times New Roman");
     const CDCStateSaver saver(*pDC);
     pDC->SelectFont(CFont(lf));
     pDC->SetBkColor(CR_LABEL_BACKGROUND);

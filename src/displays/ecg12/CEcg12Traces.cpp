@@ -175,11 +175,7 @@ void CEcg12Renderer::DrawLead(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline
 }
 
 void CEcg12Renderer::DrawLeadLabel(CDC* pDC, uint16_t wLeadCode, int x, int nBaseline) const {
-    const LOGFONT lf{.lfHeight = Mm(LABEL_HEIGHT_MM),
-                     .lfWeight = FW_NORMAL,
-                     .lfCharSet = ANSI_CHARSET,
-                     .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
-                     .lfFaceName = "Times New Roman"};
+    const LOGFONT lf = SwissFont(Mm(LABEL_HEIGHT_MM), "Times New Roman");
     const CDCStateSaver saver(*pDC);
     pDC->SelectFont(CFont(lf));
     pDC->TextOut(x + Mm(LABEL_OFFSET_MM), nBaseline - Mm(LABEL_OFFSET_MM), LeadName(wLeadCode));

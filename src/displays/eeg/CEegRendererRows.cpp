@@ -28,11 +28,7 @@ constexpr double DERIVATION_SCALE = 0.00005;
 constexpr float SINGLE_CHANNEL_SCALE = 0.000005f;
 
 LOGFONT LabelFont(int nHeight) {
-    return {.lfHeight = nHeight,
-            .lfWeight = FW_NORMAL,
-            .lfCharSet = ANSI_CHARSET,
-            .lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS,
-            .lfFaceName = "arial"};
+    return SwissFont(nHeight, "arial");
 }
 
 // The two electrodes' names as "first - second"; empty when either code is not in the table.

@@ -34,11 +34,7 @@ constexpr float NANOVOLT_SCALE = 0.000005f;
 constexpr double MAX_HEIGHT = 1e15;
 
 LOGFONT LabelFont(int nPixelsPerMm) {
-    return {.lfHeight = LABEL_HEIGHT_MM * nPixelsPerMm,
-            .lfWeight = FW_NORMAL,
-            .lfCharSet = ANSI_CHARSET,
-            .lfPitchAndFamily = FF_SWISS,
-            .lfFaceName = "Times New Roman"};
+    return SwissFont(LABEL_HEIGHT_MM * nPixelsPerMm, "Times New Roman");
 }
 
 // Heights beyond 16 bits wrap, as every display's pixel offsets do.

@@ -176,11 +176,7 @@ void CDetailWaveWnd::ShowMeasurement(int nMode, int x, int) {
     if (m_pWindow == nullptr)
         return;
     const std::unique_ptr<CDC> pDC = m_pWindow->GetClientDC();
-    pDC->SelectFont(CFont(LOGFONT{.lfHeight = DevicePixels(LABEL_FONT_HEIGHT),
-                                  .lfWeight = FW_NORMAL,
-                                  .lfCharSet = ANSI_CHARSET,
-                                  .lfPitchAndFamily = FF_SWISS,
-                                  .lfFaceName = "Times New Roman"}));
+    pDC->SelectFont(CFont(SwissFont(DevicePixels(LABEL_FONT_HEIGHT), "Times New Roman")));
     pDC->SetBkColor(CR_LABEL_BACKGROUND);
     const CSize sizeText = pDC->GetTextExtent(m_strMeasure);
     m_nLabelWidth = std::max(m_nLabelWidth, sizeText.cx);

@@ -165,11 +165,7 @@ void CDetailWaveWnd::DrawEventMarks(CDC* pDC) const {
     const CSampleColumnMap columns = Columns();
     const CRect rcClip = pDC->GetClipBox();
     const CDCStateSaver saver(*pDC);
-    pDC->SelectFont(CFont(LOGFONT{.lfHeight = DevicePixels(EVENT_FONT_HEIGHT),
-                                  .lfWeight = FW_BOLD,
-                                  .lfCharSet = ANSI_CHARSET,
-                                  .lfPitchAndFamily = FF_SWISS,
-                                  .lfFaceName = "Arial"}));
+    pDC->SelectFont(CFont(SwissFont(DevicePixels(EVENT_FONT_HEIGHT), "Arial", FW_BOLD)));
     pDC->SetTextColor(CR_EVENT_TEXT);
     const int y = BAND_MM * m_nPixelsPerMm + DevicePixels(GRID_TOP);
     for (const CEventIndex::SEntry& event :

@@ -45,11 +45,7 @@ constexpr double REFERENCE_INTERVAL = 4000.0;
 constexpr int CLICK_ROW_SLACK = 12;
 
 LOGFONT StripFont(int nPixelsPerMm, double dHeightMm = FONT_HEIGHT_MM) {
-    return {.lfHeight = static_cast<int>(nPixelsPerMm * dHeightMm),
-            .lfWeight = FW_NORMAL,
-            .lfCharSet = ANSI_CHARSET,
-            .lfPitchAndFamily = FF_SWISS,
-            .lfFaceName = "Arial"};
+    return SwissFont(static_cast<int>(nPixelsPerMm * dHeightMm), "Arial");
 }
 
 // Row places [first, last] whose pixels meet the clip box, whether the strip has rows there or not.
