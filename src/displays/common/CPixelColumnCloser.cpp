@@ -11,4 +11,4 @@ int16_t SPixelColumn::Middle() const {
 }
 
 CPixelColumnCloser::CPixelColumnCloser(double dBaseX, double dOpenedAt, int16_t nOpening)
-    : m_dBaseX(dBaseX), m_dNextEdge(std::trunc(dOpenedAt) + 1.0), m_nLo(nOpening), m_nHi(nOpening) {}
+    : m_dBaseX(dBaseX), m_dNextEdge(NextEdgeAfter(dOpenedAt)), m_nLo(nOpening), m_nHi(nOpening) {}

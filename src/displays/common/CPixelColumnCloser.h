@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 // The lowest and highest pixel offsets of the samples that fell into one pixel column.
@@ -56,7 +55,12 @@ private:
 
     void Open(double dPosition, int16_t nOffset) {
         m_nLo = m_nHi = nOffset;
-        m_dNextEdge = std::trunc(dPosition) + 1.0;
+        m_dNextEdge = NextEdgeAfter(dPosition);
+    }
+    // trunc(dPosition) + 1 for every position a display can reach, without a rounding call per
+    // column.
+    static double NextEdgeAfter(double dPosition) {
+        return static_cast<double>(static_cast<int64_t>(dPosition)) + 1.0;
     }
 
     double m_dBaseX;
