@@ -156,16 +156,16 @@ int ClampToInt(int64_t nValue) {
 
 } // namespace
 
-void CBloodPressureRenderer::Setup(IDisplayHost* pView, int, const MferAttributes* pFrameAttr) {
-    m_pView = pView;
-    m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
+void CBloodPressureRenderer::Setup(IDisplayHost* pHost, int, const MferAttributes* pFrameAttr) {
+    m_pHost = pHost;
+    m_pSettings = pHost != nullptr ? pHost->GetSettings() : nullptr;
     m_pFrameAttr = pFrameAttr;
     m_nBackColor = BLACK_BACKGROUND;
     m_crWave = CR_WHITE;
     // A monitor strip keeps its own scale whatever the zoom or the printer, and its size on a
     // high-density screen.
-    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(BP_PIXELS_PER_MM) : BP_PIXELS_PER_MM;
-    m_nFrameIndex = static_cast<int16_t>(pView != nullptr ? pView->GetFrame() : 0);
+    m_nPixelsPerMm = pHost != nullptr ? pHost->DevicePixels(BP_PIXELS_PER_MM) : BP_PIXELS_PER_MM;
+    m_nFrameIndex = static_cast<int16_t>(pHost != nullptr ? pHost->GetFrame() : 0);
 }
 
 // With the ECG view on, the 12-lead sheet is what was drawn.
@@ -187,12 +187,12 @@ SPaperScale CBloodPressureRenderer::GetPaperScale() const {
 
 void CBloodPressureRenderer::Draw(CDC* pDC) {
     m_ptOrigin = CPoint(0, 0);
-    if (m_pView == nullptr || m_pFrameAttr == nullptr) {
+    if (m_pHost == nullptr || m_pFrameAttr == nullptr) {
         m_rcExtent = CRect();
         return;
     }
     if (m_pSettings->m_bEcgView != 0) {
-        m_pView->DrawEcgDisplay(pDC);
+        m_pHost->DrawEcgDisplay(pDC);
         return;
     }
     m_rcClip = pDC->GetClipBox();
@@ -267,7 +267,7 @@ int CBloodPressureRenderer::RowCount() const {
 }
 
 uint16_t CBloodPressureRenderer::LeadCodeOf(int nChannel) const {
-    const MferAttributes* pAttr = m_pView->GetFrameChannel(m_nFrameIndex, nChannel);
+    const MferAttributes* pAttr = m_pHost->GetFrameChannel(m_nFrameIndex, nChannel);
     // A channel the frame does not carry matches no lead code a layout asks for.
     return pAttr != nullptr ? pAttr->m_wLeadCode : 0;
 }
@@ -291,7 +291,7 @@ void CBloodPressureRenderer::DrawBackground(CDC* pDC) {
     const int nExtentWidth =
         ClampToInt((static_cast<int64_t>(nWidthMm) + GRID_RIGHT_MARGIN_MM) * m_nPixelsPerMm + m_ptOrigin.x);
     const int nExtentHeight = m_nPixelsPerMm * nHeightMm + 2 * m_ptOrigin.y;
-    CRect rcPage = m_pView->GetWindow()->GetClientRect();
+    CRect rcPage = m_pHost->GetWindow()->GetClientRect();
     rcPage.right = std::max(rcPage.right, nExtentWidth);
     rcPage.bottom = std::max(rcPage.bottom, nExtentHeight);
     // Only the part the context shows is filled: a day-long page is millions of pixels wide.
@@ -350,7 +350,7 @@ void CBloodPressureRenderer::DrawVerticalGrid(CDC* pDC, int nWidthMm, int nHeigh
 // ---- mmHg scale ------------------------------------------------------------------------------
 
 void CBloodPressureRenderer::DrawScale(CDC* pDC, int nChannel, int nRow) {
-    const MferAttributes* pAttr = m_pView->GetFrameChannel(m_nFrameIndex, nChannel);
+    const MferAttributes* pAttr = m_pHost->GetFrameChannel(m_nFrameIndex, nChannel);
     if (pAttr == nullptr)
         return;
     CFont font(SwissFont(LABEL_HEIGHT_MM * m_nPixelsPerMm, "Arial"));
@@ -383,9 +383,9 @@ void CBloodPressureRenderer::DrawScaleLine(CDC* pDC, int y, const char* pszText)
 // ---- Traces ----------------------------------------------------------------------------------
 
 void CBloodPressureRenderer::DrawTrace(CDC* pDC, int nChannel, int nRow, int bPressureScale) {
-    const MferAttributes* pAttr = m_pView->GetFrameChannel(m_nFrameIndex, nChannel);
+    const MferAttributes* pAttr = m_pHost->GetFrameChannel(m_nFrameIndex, nChannel);
     const int16_t* pSamples =
-        m_pView->GetFrameSamples(m_nFrameIndex, nChannel);
+        m_pHost->GetFrameSamples(m_nFrameIndex, nChannel);
     // A channel the shown frame does not carry, or without a time base, has nothing to draw.
     if (pAttr == nullptr || pSamples == nullptr || pAttr->m_nSamplingInterval <= 0)
         return;
@@ -436,5 +436,5 @@ void CBloodPressureRenderer::DrawTraceLabel(CDC* pDC, int nChannel, int y0) cons
     const CDCStateSaver saver(*pDC);
     pDC->SetBkMode(TRANSPARENT);
     pDC->TextOut(m_ptOrigin.x + LABEL_INDENT_MM * m_nPixelsPerMm, y0 - LABEL_RISE_MM * m_nPixelsPerMm,
-                 m_pView->GetChannelLabel(nChannel));
+                 m_pHost->GetChannelLabel(nChannel));
 }

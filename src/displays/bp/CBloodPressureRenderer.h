@@ -19,7 +19,7 @@ public:
     // The ECG view hands the drawing to ecgDisplay, which must outlive this display.
     explicit CBloodPressureRenderer(const CRenderer& ecgDisplay) : m_ecgDisplay(ecgDisplay) {}
 
-    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    void Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override;
     SPaperScale GetPaperScale() const override;
@@ -51,7 +51,7 @@ private:
     CPoint m_ptOrigin;
     int m_nBackColor = 0;
     COLORREF m_crWave = 0;
-    IDisplayHost* m_pView = nullptr;
+    IDisplayHost* m_pHost = nullptr;
     ViewSettings* m_pSettings = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;

@@ -48,7 +48,7 @@ std::optional<CEcg12Renderer::SMeasureLabel> CEcg12Renderer::GetShownLabel() con
 }
 
 CPoint CEcg12Renderer::ScrollPosition() const {
-    return m_pView->GetWindow()->GetScrollPosition();
+    return m_pHost->GetWindow()->GetScrollPosition();
 }
 
 // ---- Hit tests ---------------------------------------------------------------------------------
@@ -57,7 +57,7 @@ int CEcg12Renderer::LeadRowAt(int sx, int sy) const {
     const int r = std::max(0, ((sy - Mm(SHEET_TOP_MM + HALF_ROW_MM)) / m_nPixelsPerMm) / ROW_PITCH_MM);
     // The blood-pressure display's ECG view has no 6x2 or 3x4 sheet, but its page strips are found
     // as here.
-    if (m_pView->GetCategory() != CATEGORY_ECG12 && m_pSettings->m_nLayout != LAYOUT_PAGE)
+    if (m_pHost->GetCategory() != CATEGORY_ECG12 && m_pSettings->m_nLayout != LAYOUT_PAGE)
         return r;
     const int64_t nWidthMm = Channel0WidthMm();
     switch (m_pSettings->m_nLayout) {
@@ -164,24 +164,24 @@ int CEcg12Renderer::OnLButtonDown(unsigned, int x, int y) {
     if (m_nMeasureStep == STEP_NONE && IsOnLabelColumn(sx) && bColumnRow) {
         m_pSettings->m_nSensitivity = NextSensitivity(m_pSettings->m_nSensitivity);
         EraseCursor();
-        m_pView->RedrawNow();
+        m_pHost->RedrawNow();
         return m_nMeasureStep;
     }
     const int nMode = m_pSettings->m_nMouseMode;
     if (nMode == MOUSE_MODE_SCROLL) {
-        m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurGrab);
+        m_pHost->GetWindow()->SetCursor(IDisplayHost::m_hCurGrab);
         m_ptFirst = CPoint(x, y);
     } else if (nMode == MOUSE_MODE_VALUE || nMode == MOUSE_MODE_INTERVAL) {
         if (m_nMeasureStep == STEP_BOTH) {
             const int yLevel = m_ptFirst.y - ScrollPosition().y;
-            if (nMode == MOUSE_MODE_INTERVAL && std::abs(y - yLevel) < m_pView->DevicePixels(CALIPER_GRAB_PX))
+            if (nMode == MOUSE_MODE_INTERVAL && std::abs(y - yLevel) < m_pHost->DevicePixels(CALIPER_GRAB_PX))
                 m_bDragCaliper = true;
         } else {
             EraseCursor();
             SetFirstPoint(x, y);
             m_nMeasureStep = STEP_FIRST;
             m_nLabelWidth = 0;
-            m_pView->RedrawNow();
+            m_pHost->RedrawNow();
         }
     }
     return m_nMeasureStep;
@@ -196,7 +196,7 @@ int CEcg12Renderer::OnLButtonUp(unsigned, int x, int y) {
         return m_nMeasureStep;
     const int nMode = m_pSettings->m_nMouseMode;
     if (nMode == MOUSE_MODE_SCROLL) {
-        m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurHand);
+        m_pHost->GetWindow()->SetCursor(IDisplayHost::m_hCurHand);
     } else if (nMode == MOUSE_MODE_VALUE || nMode == MOUSE_MODE_INTERVAL) {
         if (m_nMeasureStep == STEP_BOTH) {
             m_bDragCaliper = false;
@@ -204,7 +204,7 @@ int CEcg12Renderer::OnLButtonUp(unsigned, int x, int y) {
             EraseCursor();
             SetSecondPoint(x, y);
             m_nMeasureStep = STEP_BOTH;
-            m_pView->RedrawNow();
+            m_pHost->RedrawNow();
             ShowMeasurement(nMode, m_ptSecond.x, m_ptSecond.y);
         }
     }
@@ -217,7 +217,7 @@ int CEcg12Renderer::OnMouseMove(unsigned nFlags, int x, int y) {
     AnalyseLeadSet();
     const bool bLeftDown = (nFlags & MK_LBUTTON) != 0;
     const CPoint ptSheet = CPoint(x, y) + (ScrollPosition() - CPoint());
-    IViewWindow* pWindow = m_pView->GetWindow();
+    IViewWindow* pWindow = m_pHost->GetWindow();
     switch (m_pSettings->m_nMouseMode) {
     case MOUSE_MODE_SCROLL:
         pWindow->SetCursor(bLeftDown ? IDisplayHost::m_hCurGrab : IDisplayHost::m_hCurHand);
@@ -260,7 +260,7 @@ int CEcg12Renderer::OnMouseMove(unsigned nFlags, int x, int y) {
 void CEcg12Renderer::DragScroll(int x, int y) {
     const CSize sizeMove = CPoint(x, y) - m_ptFirst;
     m_ptFirst = CPoint(x, y);
-    IViewWindow* pWindow = m_pView->GetWindow();
+    IViewWindow* pWindow = m_pHost->GetWindow();
     const CPoint ptPos = pWindow->GetScrollPosition();
     const int dx = ScrollDelta(sizeMove.cx, ptPos.x, pWindow->GetScrollLimit(SB_HORZ));
     const int dy = ScrollDelta(sizeMove.cy, ptPos.y, pWindow->GetScrollLimit(SB_VERT));
@@ -275,9 +275,9 @@ int CEcg12Renderer::ScrollDelta(int nDelta, int nPos, int nLimit) const {
 // ---- Figures -----------------------------------------------------------------------------------
 
 void CEcg12Renderer::EraseCursor() {
-    if (!m_bCursorShown || m_pView == nullptr || m_pSettings == nullptr)
+    if (!m_bCursorShown || m_pHost == nullptr || m_pSettings == nullptr)
         return;
-    IViewWindow* pWindow = m_pView->GetWindow();
+    IViewWindow* pWindow = m_pHost->GetWindow();
     pWindow->SetCursor(ECursor::None);
     const std::unique_ptr<CDC> pDC = pWindow->GetClientDC();
     const int nMode = m_pSettings->m_nMouseMode;
@@ -290,13 +290,13 @@ void CEcg12Renderer::EraseCursor() {
 
 void CEcg12Renderer::DrawCrossCursor(int x, int y) {
     EraseCursor();
-    DrawCrossFigure(m_pView->GetWindow()->GetClientDC().get(), x, y);
+    DrawCrossFigure(m_pHost->GetWindow()->GetClientDC().get(), x, y);
     m_bCursorShown = true;
     m_ptCursor = CPoint(x, y);
 }
 
 void CEcg12Renderer::DrawCrossFigure(CDC* pDC, int x, int y) const {
-    const CRect rcClient = m_pView->GetWindow()->GetClientRect();
+    const CRect rcClient = m_pHost->GetWindow()->GetClientRect();
     const CPen pen(1, FIGURE_COLOR);
     const CDCStateSaver saver(*pDC);
     pDC->SelectPen(pen);
@@ -309,7 +309,7 @@ void CEcg12Renderer::DrawCrossFigure(CDC* pDC, int x, int y) const {
 
 void CEcg12Renderer::DrawCaliper(int x, int y) {
     EraseCursor();
-    DrawCaliperFigure(m_pView->GetWindow()->GetClientDC().get(), x);
+    DrawCaliperFigure(m_pHost->GetWindow()->GetClientDC().get(), x);
     m_ptCursor = CPoint(x, y);
     m_bCursorShown = true;
 }
@@ -318,8 +318,8 @@ void CEcg12Renderer::DrawCaliperFigure(CDC* pDC, int x) const {
     const CPoint ptScroll = ScrollPosition();
     const int fx = m_ptFirst.x - ptScroll.x;
     const int fy = m_ptFirst.y - ptScroll.y;
-    const CPen penLevel(m_pView->DevicePixels(CALIPER_LEVEL_WIDTH), FIGURE_COLOR);
-    const int nTick = m_pView->DevicePixels(CALIPER_TICK_PX);
+    const CPen penLevel(m_pHost->DevicePixels(CALIPER_LEVEL_WIDTH), FIGURE_COLOR);
+    const int nTick = m_pHost->DevicePixels(CALIPER_TICK_PX);
     const CPen penTick(1, FIGURE_COLOR);
     const CDCStateSaver saver(*pDC);
     pDC->SetROP2(R2_NOT);
@@ -387,16 +387,16 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
     int yTop = 0;
     if (nMode == MOUSE_MODE_VALUE) {
         strText = ValueLabel(sx, sy);
-        yTop = RowBaseline() + m_pView->DevicePixels(LABEL_GAP_PX);
+        yTop = RowBaseline() + m_pHost->DevicePixels(LABEL_GAP_PX);
     } else {
         strText = IntervalLabel(std::abs(sx - m_ptFirst.x));
-        yTop = m_ptFirst.y + m_pView->DevicePixels(INTERVAL_LABEL_DROP_PX);
+        yTop = m_ptFirst.y + m_pHost->DevicePixels(INTERVAL_LABEL_DROP_PX);
     }
     if (strText.empty())
         return;
     m_strMeasure = strText;
-    const std::unique_ptr<CDC> pDC = m_pView->GetWindow()->GetClientDC();
-    const LOGFONT lf = SwissFont(m_pView->DevicePixels(LABEL_FONT_HEIGHT), "Times New Roman");
+    const std::unique_ptr<CDC> pDC = m_pHost->GetWindow()->GetClientDC();
+    const LOGFONT lf = SwissFont(m_pHost->DevicePixels(LABEL_FONT_HEIGHT), "Times New Roman");
     const CDCStateSaver saver(*pDC);
     pDC->SelectFont(CFont(lf));
     pDC->SetBkColor(CR_LABEL_BACKGROUND);
@@ -405,7 +405,7 @@ void CEcg12Renderer::ShowMeasurement(int nMode, int sx, int sy) {
     const CPoint ptScroll = ScrollPosition();
     // Left of the first point, but never cut by the window's left edge.
     const CPoint ptText(
-        std::max(m_ptFirst.x - m_nLabelWidth - m_pView->DevicePixels(LABEL_GAP_PX) - ptScroll.x, 0),
+        std::max(m_ptFirst.x - m_nLabelWidth - m_pHost->DevicePixels(LABEL_GAP_PX) - ptScroll.x, 0),
         yTop - ptScroll.y);
     pDC->TextOut(ptText.x, ptText.y, m_strMeasure);
     m_ptLabel = ptText;

@@ -36,20 +36,20 @@ enum : int32_t {
 
 } // namespace
 
-void CEcg12Renderer::Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
-    m_pView = pView;
+void CEcg12Renderer::Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
+    m_pHost = pHost;
     m_nPixelsPerMm = nPixelsPerMm;
     m_pFrameAttr = pFrameAttr;
-    m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
-    if (pView == nullptr)
+    m_pSettings = pHost != nullptr ? pHost->GetSettings() : nullptr;
+    if (pHost == nullptr)
         return;
-    const IProfile* pProfile = pView->GetProfile();
+    const IProfile* pProfile = pHost->GetProfile();
     m_nBackColor = pProfile->GetProfileInt(PROFILE_SECTION, "BackColor", 0);
     m_crWave = static_cast<COLORREF>(pProfile->GetProfileInt(PROFILE_SECTION, "WaveColor", 0));
     // Without a recording there is nothing to filter.
     if (pFrameAttr != nullptr)
         m_pSettings->m_nFilter |= FILTER_AVAILABLE;
-    m_nFrame = static_cast<int16_t>(pView->GetFrame());
+    m_nFrame = static_cast<int16_t>(pHost->GetFrame());
 }
 
 // 25 mm/s, and 5 mm/mV per sensitivity step (10 mm/mV at x1).
@@ -93,7 +93,7 @@ void CEcg12Renderer::CountShownChannels() {
 }
 
 bool CEcg12Renderer::IsReady() const {
-    return m_pView != nullptr && m_pFrameAttr != nullptr && m_pSettings != nullptr && m_nPixelsPerMm > 0;
+    return m_pHost != nullptr && m_pFrameAttr != nullptr && m_pSettings != nullptr && m_nPixelsPerMm > 0;
 }
 
 void CEcg12Renderer::AnalyseLeadSet() {
@@ -146,7 +146,7 @@ int CEcg12Renderer::FrameChannelCount() const {
 const MferAttributes* CEcg12Renderer::FrameChannel(int nChannel) const {
     if (nChannel < 0 || nChannel >= FrameChannelCount())
         return nullptr;
-    return m_pView->GetFrameChannel(m_nFrame, nChannel);
+    return m_pHost->GetFrameChannel(m_nFrame, nChannel);
 }
 
 uint16_t CEcg12Renderer::ChannelLeadCode(int nChannel) const {

@@ -33,7 +33,7 @@ public:
     CEcg12Renderer() = default;
     ~CEcg12Renderer() override = default;
 
-    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    void Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
@@ -199,7 +199,7 @@ private:
     int m_nMeasureRow = 0;
     int m_nFirstSample = 0;
     int m_nSecondSample = 0;
-    IDisplayHost* m_pView = nullptr;
+    IDisplayHost* m_pHost = nullptr;
     ViewSettings* m_pSettings = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;

@@ -144,8 +144,8 @@ void CEcg12Renderer::DrawThreeByFourLayout(CDC* pDC) {
 
 int CEcg12Renderer::PageStripWidthMm(bool bFirstStrip) const {
     // On paper the strips run as wide as the page.
-    const int nClientWidth = m_bOnPaper ? static_cast<int>(m_pView->GetPaperWidthMm() * m_nPixelsPerMm)
-                                        : m_pView->GetWindow()->GetClientSize().cx;
+    const int nClientWidth = m_bOnPaper ? static_cast<int>(m_pHost->GetPaperWidthMm() * m_nPixelsPerMm)
+                                        : m_pHost->GetWindow()->GetClientSize().cx;
     const int nMarginMm = bFirstStrip ? PAGE_FIRST_MARGIN_MM : PAGE_LATER_MARGIN_MM;
     return std::max((nClientWidth - Mm(nMarginMm)) / m_nPixelsPerMm, MIN_PAGE_STRIP_MM);
 }

@@ -84,7 +84,7 @@ std::optional<SSampleArray> CEcg12Renderer::ChannelSamples(uint16_t wLeadCode) c
     if (nChannel < 0)
         return std::nullopt;
     // By channel index, so the array is the one whose attributes give its length.
-    const int16_t* pSamples = m_pView->GetFrameSamples(m_nFrame, nChannel);
+    const int16_t* pSamples = m_pHost->GetFrameSamples(m_nFrame, nChannel);
     const MferAttributes& attr = *FrameChannel(nChannel);
     return SSampleArray{pSamples, pSamples != nullptr ? MferSampleCount(attr) : 0, CNullSample(attr)};
 }

@@ -42,13 +42,13 @@ int ClampToInt(int64_t nValue) {
 
 } // namespace
 
-void CEegRenderer::Setup(IDisplayHost* pView, int, const MferAttributes* pFrameAttr) {
-    m_pView = pView;
-    m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
+void CEegRenderer::Setup(IDisplayHost* pHost, int, const MferAttributes* pFrameAttr) {
+    m_pHost = pHost;
+    m_pSettings = pHost != nullptr ? pHost->GetSettings() : nullptr;
     m_pFrameAttr = pFrameAttr;
     // The EEG sheet keeps its own scale whatever the zoom or the printer, and its size on a
     // high-density screen.
-    m_nPixelsPerMm = pView != nullptr ? pView->DevicePixels(EEG_PIXELS_PER_MM) : EEG_PIXELS_PER_MM;
+    m_nPixelsPerMm = pHost != nullptr ? pHost->DevicePixels(EEG_PIXELS_PER_MM) : EEG_PIXELS_PER_MM;
     m_nMontage = 0;
     m_bSmooth = m_pSettings != nullptr && m_pSettings->m_bSmooth != 0;
     m_crWave = RGB(0, 0, 0);
@@ -61,7 +61,7 @@ double CEegRenderer::GetPaperUnitsPerMm() const {
 void CEegRenderer::Draw(CDC* pDC) {
     m_ptOrigin = CPoint(0, 0);
     m_rcExtent = CRect();
-    if (m_pView == nullptr || m_pFrameAttr == nullptr)
+    if (m_pHost == nullptr || m_pFrameAttr == nullptr)
         return;
     m_rcClip = pDC->GetClipBox();
     FindChannels();
@@ -96,7 +96,7 @@ void CEegRenderer::FindChannels() {
     const int nChannels = std::clamp(m_pFrameAttr->m_nChannels, 0, MFER_MAX_CHANNELS);
     // Walk down so that the lowest channel index wins.
     for (int i = nChannels - 1; i >= 0; --i) {
-        const MferAttributes* pAttr = m_pView->GetFrameChannel(m_pView->GetFrame(), i);
+        const MferAttributes* pAttr = m_pHost->GetFrameChannel(m_pHost->GetFrame(), i);
         if (pAttr == nullptr)
             continue;
         const uint16_t wLead = pAttr->m_wLeadCode;
@@ -114,11 +114,11 @@ int CEegRenderer::ExtraRowCount() const {
 }
 
 bool CEegRenderer::ReadChannel(int nChannel, SRowSource& source) const {
-    const int nFrame = m_pView->GetFrame();
-    const MferAttributes* pAttr = m_pView->GetFrameChannel(nFrame, nChannel);
+    const int nFrame = m_pHost->GetFrame();
+    const MferAttributes* pAttr = m_pHost->GetFrameChannel(nFrame, nChannel);
     if (pAttr == nullptr)
         return false;
-    source.m_pSamples = m_pView->GetFrameSamples(nFrame, nChannel);
+    source.m_pSamples = m_pHost->GetFrameSamples(nFrame, nChannel);
     source.m_nSamples = MferSampleCount(*pAttr);
     source.m_nSamplingInterval = pAttr->m_nSamplingInterval;
     source.m_nResolution = pAttr->m_nResolution;

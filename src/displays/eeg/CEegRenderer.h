@@ -30,7 +30,7 @@ public:
     // Reads the montage file once; its messages go to the prompt.
     explicit CEegRenderer(IUserPrompt& prompt) : m_leadTable(prompt) {}
 
-    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    void Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     // Paper runs at 30 mm/s.
     double GetPaperUnitsPerMm() const override;
@@ -77,7 +77,7 @@ private:
 
     CPoint m_ptOrigin;
     COLORREF m_crWave = 0;
-    IDisplayHost* m_pView = nullptr;
+    IDisplayHost* m_pHost = nullptr;
     ViewSettings* m_pSettings = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;

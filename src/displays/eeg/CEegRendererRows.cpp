@@ -198,7 +198,7 @@ void CEegRenderer::DrawSingleChannel(CDC* pDC, int nRow, int nChannel) {
         const CDCStateSaver labelSaver(*pDC);
         pDC->SetTextColor(CR_LABEL);
         pDC->SelectFont(CFont(LabelFont(LABEL_HEIGHT_MM * m_nPixelsPerMm)));
-        DrawRowLabels(pDC, y0, m_pView->GetChannelLabel(nChannel), source);
+        DrawRowLabels(pDC, y0, m_pHost->GetChannelLabel(nChannel), source);
     }
     pDC->MoveTo(m_ptOrigin.x, y0);
 

@@ -44,12 +44,12 @@ int16_t TruncToInt16(double dValue) {
 
 } // namespace
 
-void CChannelBandRenderer::Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
-    m_pView = pView;
-    m_pSettings = pView != nullptr ? pView->GetSettings() : nullptr;
+void CChannelBandRenderer::Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
+    m_pHost = pHost;
+    m_pSettings = pHost != nullptr ? pHost->GetSettings() : nullptr;
     m_nPixelsPerMm = nPixelsPerMm;
     m_pFrameAttr = pFrameAttr;
-    if (pView != nullptr)
+    if (pHost != nullptr)
         LoadColors();
 }
 
@@ -62,7 +62,7 @@ SPaperScale CChannelBandRenderer::GetPaperScale() const {
 
 void CChannelBandRenderer::Draw(CDC* pDC) {
     m_rcExtent = CRect();
-    if (m_pView == nullptr || m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)
+    if (m_pHost == nullptr || m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)
         return;
     m_ptOrigin = CPoint(ORIGIN_X_MM * m_nPixelsPerMm, ORIGIN_Y_MM * m_nPixelsPerMm);
     DrawBackground(pDC);
@@ -128,7 +128,7 @@ void CChannelBandRenderer::DrawGrid(CDC* pDC, int64_t nColumns, const SBandSchem
 }
 
 void CChannelBandRenderer::DrawChannel(CDC* pDC, int nChannel) {
-    const MferAttributes* pAttr = m_pView->GetFrameChannel(m_pView->GetFrame(), nChannel);
+    const MferAttributes* pAttr = m_pHost->GetFrameChannel(m_pHost->GetFrame(), nChannel);
     const CPen pen(1, m_crWave);
     const CFont font(LabelFont(m_nPixelsPerMm));
     const CDCStateSaver saver(*pDC);
@@ -151,7 +151,7 @@ void CChannelBandRenderer::DrawLabel(CDC* pDC, const std::string& strLabel, int 
 
 void CChannelBandRenderer::DrawTrace(CDC* pDC, int nChannel, int y0, const MferAttributes& attr) {
     const int16_t* pSamples =
-        m_pView->GetFrameSamples(m_pView->GetFrame(), nChannel);
+        m_pHost->GetFrameSamples(m_pHost->GetFrame(), nChannel);
     const int64_t nSamples = MferSampleCount(attr);
     const double dPixelsPerSample =
         m_nPixelsPerMm * m_layout.dMmPerMs * attr.m_nSamplingInterval * MS_PER_MICROSECOND;

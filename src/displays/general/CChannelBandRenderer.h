@@ -25,7 +25,7 @@ struct SBandLayout {
 // how a column is drawn.
 class CChannelBandRenderer : public CRenderer {
 public:
-    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    void Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
@@ -61,7 +61,7 @@ protected:
     void DrawGrid(CDC* pDC, int64_t nColumns, const SBandScheme& scheme) const;
     static CRect ClampedExtent(int64_t nWidth, int64_t nHeight);
 
-    IDisplayHost* m_pView = nullptr;
+    IDisplayHost* m_pHost = nullptr;
     ViewSettings* m_pSettings = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;

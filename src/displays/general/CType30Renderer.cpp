@@ -48,7 +48,7 @@ std::string CType30Renderer::BandLabel(int nChannel, const MferAttributes* pAttr
     if (pAttr == nullptr)
         return {};
     if (pAttr->m_wLeadCode < FIRST_UNNAMED_LEAD)
-        return m_pView->GetChannelLabel(nChannel);
+        return m_pHost->GetChannelLabel(nChannel);
     for (const SSoundBandLabel& label : SOUND_BAND_LABELS)
         if (label.wLeadCode == pAttr->m_wLeadCode)
             return label.pszLabel;

@@ -50,7 +50,7 @@ STickSpan TickSpanOf(int64_t nLine, int64_t nLastLine) {
 CUniversalRenderer::CUniversalRenderer() : CChannelBandRenderer(UNIVERSAL_LAYOUT) {}
 
 void CUniversalRenderer::LoadColors() {
-    const IProfile* pProfile = m_pView->GetProfile();
+    const IProfile* pProfile = m_pHost->GetProfile();
     m_nBackColor = pProfile->GetProfileInt(SECTION, "BackColor", DEFAULT_BACK_COLOR);
     const int nWave = pProfile->GetProfileInt(SECTION, "WaveColor", NO_STORED_COLOR);
     const bool bBlackPaper = GetBandScheme(m_nBackColor).bBlackPaper;
@@ -61,7 +61,7 @@ void CUniversalRenderer::LoadColors() {
 }
 
 std::string CUniversalRenderer::BandLabel(int nChannel, const MferAttributes*) const {
-    return m_pView->GetChannelLabel(nChannel);
+    return m_pHost->GetChannelLabel(nChannel);
 }
 
 void CUniversalRenderer::DrawBackground(CDC* pDC) {
@@ -85,7 +85,7 @@ void CUniversalRenderer::DrawBackground(CDC* pDC) {
 }
 
 void CUniversalRenderer::FillBlackPaper(CDC* pDC) const {
-    CRect rcPaper = m_pView->GetWindow()->GetClientRect();
+    CRect rcPaper = m_pHost->GetWindow()->GetClientRect();
     rcPaper.right = std::max(rcPaper.right, m_rcExtent.right);
     rcPaper.bottom = std::max(rcPaper.bottom, m_rcExtent.bottom);
     CRect rcFill;

@@ -20,10 +20,10 @@ constexpr int CLIENT_EXTRA_HEIGHT = 55;
 
 } // namespace
 
-CDetailWaveWnd::CDetailWaveWnd(IDisplayHost* pView, int64_t nViewSample, int64_t nRangeStart,
+CDetailWaveWnd::CDetailWaveWnd(IDisplayHost* pHost, int64_t nViewSample, int64_t nRangeStart,
                                const MferAttributes& frameAttr, const std::array<SChannel, 2>& aChannels,
                                const CEventIndex* pEvents)
-    : m_pView(pView), m_pEvents(pEvents), m_nViewSample(nViewSample), m_nRangeStart(nRangeStart),
+    : m_pHost(pHost), m_pEvents(pEvents), m_nViewSample(nViewSample), m_nRangeStart(nRangeStart),
       m_nBlockLength(frameAttr.m_nBlockLength), m_nSequences(frameAttr.m_nSequences),
       m_nSamplingInterval(frameAttr.m_nSamplingInterval), m_nResolution(frameAttr.m_nResolution),
       m_nChannels(std::clamp(frameAttr.m_nChannels, 0, 2)), m_apSamples(aChannels),

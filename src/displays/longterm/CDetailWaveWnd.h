@@ -34,7 +34,7 @@ public:
 
     // The opener gives the view, the first sample shown, the lower end of the scroll range, the
     // frame's attributes, up to two channels and the frame's events sorted by position.
-    CDetailWaveWnd(IDisplayHost* pView, int64_t nViewSample, int64_t nRangeStart,
+    CDetailWaveWnd(IDisplayHost* pHost, int64_t nViewSample, int64_t nRangeStart,
                    const MferAttributes& frameAttr, const std::array<SChannel, 2>& aChannels,
                    const CEventIndex* pEvents);
 
@@ -98,7 +98,7 @@ private:
     void ToggleMode(int nMode);
     void ClearPoints();
 
-    IDisplayHost* m_pView;
+    IDisplayHost* m_pHost;
     IDetailWindow* m_pWindow = nullptr;
     const CEventIndex* m_pEvents;
     int64_t m_nViewSample;

@@ -32,7 +32,7 @@ constexpr int VALUE_LABEL_TOP_MM = 25;
 } // namespace
 
 const MferAttributes* CDetailWaveWnd::RootAttributes() const {
-    return m_pView != nullptr ? m_pView->GetRootAttributes() : nullptr;
+    return m_pHost != nullptr ? m_pHost->GetRootAttributes() : nullptr;
 }
 
 int64_t CDetailWaveWnd::PointOffset(int x) const {

@@ -71,8 +71,8 @@ std::string ElapsedTime(int64_t nSeconds) {
 
 } // namespace
 
-void CLongTermRenderer::Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
-    m_pView = pView;
+void CLongTermRenderer::Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) {
+    m_pHost = pHost;
     m_nPixelsPerMm = nPixelsPerMm;
     m_pFrameAttr = pFrameAttr;
 }
@@ -87,10 +87,10 @@ SPaperScale CLongTermRenderer::GetPaperScale() const {
 // On paper the page's width, less the time column, decides between 30-s and one-minute rows, as the
 // window's width does on screen.
 int CLongTermRenderer::ClientWidth(bool bOnPaper) const {
-    if (m_pView == nullptr)
+    if (m_pHost == nullptr)
         return 0;
-    return bOnPaper ? PaperStripWidth(m_pView->GetPaperWidthMm(), m_nPixelsPerMm)
-                      : m_pView->GetWindow()->GetClientSize().cx;
+    return bOnPaper ? PaperStripWidth(m_pHost->GetPaperWidthMm(), m_nPixelsPerMm)
+                      : m_pHost->GetWindow()->GetClientSize().cx;
 }
 
 int CLongTermRenderer::PaperStripWidth(double dPageWidthMm, int nPixelsPerMm) {
@@ -115,7 +115,7 @@ CStripLayout CLongTermRenderer::Layout(bool bOnPaper) const {
 
 void CLongTermRenderer::Draw(CDC* pDC) {
     m_rcExtent = CRect();
-    if (m_pView == nullptr || m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)
+    if (m_pHost == nullptr || m_pFrameAttr == nullptr || m_nPixelsPerMm <= 0)
         return;
     const CStripLayout layout = Layout(pDC->IsPrinting());
     m_ptOrigin = CPoint(0, 0);
@@ -154,7 +154,7 @@ void CLongTermRenderer::DrawTimeColumn(CDC* pDC, const CStripLayout& layout) con
 
 // The time of day the recording began, when the file states it.
 std::optional<int64_t> CLongTermRenderer::StartSecondOfDay() const {
-    const MferAttributes* pRoot = m_pView->GetRootAttributes();
+    const MferAttributes* pRoot = m_pHost->GetRootAttributes();
     if (pRoot == nullptr)
         return std::nullopt;
     const MferTime& t = pRoot->m_tmMeasured;
@@ -199,15 +199,15 @@ void CLongTermRenderer::DrawTraces(CDC* pDC, const CStripLayout& layout) const {
 }
 
 CDetailWaveWnd::SChannel CLongTermRenderer::ChannelSamples(int nChannel, const CStripLayout& layout) const {
-    const int nFrame = m_pView->GetFrame();
+    const int nFrame = m_pHost->GetFrame();
     CDetailWaveWnd::SChannel channel;
-    channel.pSamples = m_pView->GetFrameSamples(nFrame, nChannel);
+    channel.pSamples = m_pHost->GetFrameSamples(nFrame, nChannel);
     if (channel.pSamples == nullptr)
         return channel;
     // A channel of its own block length holds fewer samples than the frame states.
     channel.nCount = layout.m_nTotalSamples;
     channel.nResolution = m_pFrameAttr->m_nResolution;
-    if (const MferAttributes* pChannel = m_pView->GetFrameChannel(nFrame, nChannel)) {
+    if (const MferAttributes* pChannel = m_pHost->GetFrameChannel(nFrame, nChannel)) {
         channel.nResolution = pChannel->m_nResolution;
         channel.null = CNullSample(*pChannel);
         channel.nCount = std::min(channel.nCount, MferSampleCount(*pChannel));
@@ -227,7 +227,7 @@ void CLongTermRenderer::DrawChannelRow(CDC* pDC, const CStripLayout& layout, int
     const int H = layout.m_nRowHeight;
     const int nBase = nChannel == 0 ? nRow * H + H / 4 : (nRow + 1) * H - H / 4;
     const CRect rcClip = pDC->GetClipBox();
-    const CSampleSummary& summary = m_pView->GetSampleSummary(pSamples, nTotal, channel.null);
+    const CSampleSummary& summary = m_pHost->GetSampleSummary(pSamples, nTotal, channel.null);
     // A column whose samples are all null is a gap: nothing is drawn, and the next column joins
     // nothing.
     bool bJoined = !channel.null.Is(pSamples[nCursor]);
@@ -309,17 +309,17 @@ void CLongTermRenderer::DrawEventMarks(CDC* pDC, const CStripLayout& layout) {
 // ---- Mouse -----------------------------------------------------------------------------------
 
 int CLongTermRenderer::OnMouseMove(unsigned, int x, int) {
-    if (m_pView == nullptr)
+    if (m_pHost == nullptr)
         return 0;
     const int nNarrow = CStripLayout::NarrowWidth(m_nPixelsPerMm);
     const int nLimit = ClientWidth() >= 2 * nNarrow ? 2 * nNarrow : nNarrow;
     const int dx = x - CStripLayout::TIME_COLUMN_MM * m_nPixelsPerMm;
-    m_pView->GetWindow()->SetCursor(dx >= 0 && dx <= nLimit ? IDisplayHost::m_hCurZoom : IDisplayHost::m_hCurNo);
+    m_pHost->GetWindow()->SetCursor(dx >= 0 && dx <= nLimit ? IDisplayHost::m_hCurZoom : IDisplayHost::m_hCurNo);
     return 0;
 }
 
 int CLongTermRenderer::OnLButtonUp(unsigned, int x, int) {
-    if (m_pView == nullptr)
+    if (m_pHost == nullptr)
         return 0;
     const int nInterval = m_pFrameAttr != nullptr ? m_pFrameAttr->m_nSamplingInterval : 0;
     const int dx = x - CStripLayout::TIME_COLUMN_MM * m_nPixelsPerMm;
@@ -328,12 +328,12 @@ int CLongTermRenderer::OnLButtonUp(unsigned, int x, int) {
         const double limit = (REFERENCE_INTERVAL / nInterval) * m_nPixelsPerMm * CStripLayout::STRIP_WIDTH_MM;
         bInside = dx >= 0 && dx <= static_cast<int64_t>(limit);
     }
-    m_pView->GetWindow()->SetCursor(bInside ? IDisplayHost::m_hCurZoom : IDisplayHost::m_hCurNo);
+    m_pHost->GetWindow()->SetCursor(bInside ? IDisplayHost::m_hCurZoom : IDisplayHost::m_hCurNo);
     return 0;
 }
 
 bool CLongTermRenderer::ClickTarget(int x, int y, SClickTarget& target) const {
-    if (m_pView == nullptr || m_pFrameAttr == nullptr || m_pFrameAttr->m_nSamplingInterval <= 0 ||
+    if (m_pHost == nullptr || m_pFrameAttr == nullptr || m_pFrameAttr->m_nSamplingInterval <= 0 ||
         m_nPixelsPerMm <= 0)
         return false;
     const CStripLayout layout = Layout();
@@ -344,7 +344,7 @@ bool CLongTermRenderer::ClickTarget(int x, int y, SClickTarget& target) const {
     if (dx < 0 || dx > layout.m_nWidth)
         return false;
     const int nRow =
-        (m_pView->GetWindow()->GetScrollPosition().y + y + ScaledPixels(CLICK_ROW_SLACK, m_nPixelsPerMm)) /
+        (m_pHost->GetWindow()->GetScrollPosition().y + y + ScaledPixels(CLICK_ROW_SLACK, m_nPixelsPerMm)) /
         layout.m_nRowHeight;
     // The first sample drawn in the clicked column.
     target.nClicked = layout.FirstSampleOf(nRow, dx);
@@ -354,20 +354,20 @@ bool CLongTermRenderer::ClickTarget(int x, int y, SClickTarget& target) const {
 }
 
 int CLongTermRenderer::OnLButtonDown(unsigned, int x, int y) {
-    if (m_pView == nullptr)
+    if (m_pHost == nullptr)
         return 0;
     SClickTarget target;
     if (!ClickTarget(x, y, target)) {
-        m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurNo);
+        m_pHost->GetWindow()->SetCursor(IDisplayHost::m_hCurNo);
         return 0;
     }
     OpenDetailWindow(target);
-    m_pView->GetWindow()->SetCursor(IDisplayHost::m_hCurZoom);
+    m_pHost->GetWindow()->SetCursor(IDisplayHost::m_hCurZoom);
     return 0;
 }
 
 const CEventIndex* CLongTermRenderer::RootEvents() {
-    const MferAttributes* pRoot = m_pView->GetRootAttributes();
+    const MferAttributes* pRoot = m_pHost->GetRootAttributes();
     if (pRoot == nullptr)
         return nullptr;
     if (pRoot->m_pFirstEvent == m_pFrameAttr->m_pFirstEvent &&
@@ -384,7 +384,7 @@ void CLongTermRenderer::OpenDetailWindow(const SClickTarget& target) {
     std::array<CDetailWaveWnd::SChannel, 2> aChannels;
     for (int c = 0; c < layout.m_nChannels; ++c)
         aChannels[static_cast<size_t>(c)] = ChannelSamples(c, layout);
-    CDetailWaveWnd wnd(m_pView, target.nStart, target.nRangeStart, *m_pFrameAttr, aChannels, RootEvents());
-    if (const DetailWindowRunner& runner = m_pView->GetDetailWindowRunner())
+    CDetailWaveWnd wnd(m_pHost, target.nStart, target.nRangeStart, *m_pFrameAttr, aChannels, RootEvents());
+    if (const DetailWindowRunner& runner = m_pHost->GetDetailWindowRunner())
         runner(wnd);
 }

@@ -17,7 +17,7 @@ class CStripLayout;
 // clicked moment.
 class CLongTermRenderer : public CRenderer {
 public:
-    void Setup(IDisplayHost* pView, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
+    void Setup(IDisplayHost* pHost, int nPixelsPerMm, const MferAttributes* pFrameAttr) override;
     void Draw(CDC* pDC) override;
     double GetPaperUnitsPerMm() const override { return m_nPixelsPerMm; }
     SPaperScale GetPaperScale() const override;
@@ -55,7 +55,7 @@ private:
     void OpenDetailWindow(const SClickTarget& target);
 
     CPoint m_ptOrigin;
-    IDisplayHost* m_pView = nullptr;
+    IDisplayHost* m_pHost = nullptr;
     int m_nPixelsPerMm = 0;
     const MferAttributes* m_pFrameAttr = nullptr;
     CEventIndex m_frameEvents;
