@@ -1,16 +1,18 @@
 // Opening a recording against the speed of the disk: the document's whole open (read and full
-// decode) beside one pass over the same file through a memory mapping, on a 24-hour two-channel
-// Holter at 250 Hz (87 MB) and a 6-hour 12-lead recording at 1 kHz (518 MB). The files are
-// written once into $ZELVO_BENCH_DIR (default: the temporary directory) and kept for later runs;
-// the first mapped read warms the page cache. Each benchmark runs for a while before it is timed:
-// on a virtual machine whose host takes freed memory back, the first touch of memory new to the
-// guest costs many times what the kernel's zeroing of a page does, whatever the program. The
-// script times a first open in a fresh process on its own. `scripts/bench-open` runs this
-// program interleaved and prints the ratios, the fresh-process open and the peak memory.
+// decode) beside one pass over the same file through a memory mapping and one plain copy of it
+// into new memory, on a 24-hour two-channel Holter at 250 Hz (87 MB) and a 6-hour 12-lead
+// recording at 1 kHz (518 MB). The files are written once into $ZELVO_BENCH_DIR (default: the
+// temporary directory) and kept for later runs; the first mapped read warms the page cache. Each
+// benchmark runs for a while before it is timed: on a virtual machine whose host takes freed
+// memory back, the first touch of memory new to the guest costs many times what the kernel's
+// zeroing of a page does, whatever the program. The script times a first open in a fresh process
+// on its own. `scripts/bench-open` runs this program interleaved and prints the ratios, the
+// fresh-process open and the peak memory.
 //
 //   --files       writes the files if needed and prints their paths, one a line
 //   --open FILE   opens FILE in a document once and exits, for /usr/bin/time -v
 #include "doc/CZelvoDoc.h"
+#include "mfer/CZeroedBlock.h"
 
 #include "CLongRecordingWriter.h"
 
@@ -22,6 +24,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -62,26 +65,38 @@ bool EnsureFile(const BenchRecording& recording) {
 }
 
 constexpr double WARM_UP_SECONDS = 1.0;
+// Long enough for a dozen opens of the larger file: a first try that happens to meet memory the
+// host has taken back runs for a second or more, and would otherwise be taken as the result.
+constexpr double MIN_SECONDS = 2.0;
 
-// The reference: map the file and read every byte once.
-uint64_t ReadThroughMapping(const std::string& strPath) {
+// Calls fn(pBytes, nSize) on the file's bytes through a read-only mapping; false when the file
+// cannot be mapped.
+template <typename TFunction> bool WithMappedFile(const std::string& strPath, TFunction fn) {
     const int fd = ::open(strPath.c_str(), O_RDONLY);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < 8) {
         if (fd >= 0)
             ::close(fd);
-        return 0;
+        return false;
     }
     const auto nSize = static_cast<size_t>(st.st_size);
     void* pMapping = ::mmap(nullptr, nSize, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (pMapping == MAP_FAILED)
-        return 0;
-    const auto* pWords = static_cast<const uint64_t*>(pMapping);
-    uint64_t nSum = 0;
-    for (size_t i = 0; i < nSize / 8; ++i)
-        nSum += pWords[i];
+        return false;
+    fn(static_cast<const uint8_t*>(pMapping), nSize);
     ::munmap(pMapping, nSize);
+    return true;
+}
+
+// The reference: map the file and read every byte once.
+uint64_t ReadThroughMapping(const std::string& strPath) {
+    uint64_t nSum = 0;
+    WithMappedFile(strPath, [&nSum](const uint8_t* pBytes, size_t nSize) {
+        const auto* pWords = reinterpret_cast<const uint64_t*>(pBytes);
+        for (size_t i = 0; i < nSize / 8; ++i)
+            nSum += pWords[i];
+    });
     return nSum;
 }
 
@@ -89,6 +104,29 @@ void MappedRead(benchmark::State& state, const BenchRecording& recording) {
     const std::string strPath = PathOf(recording);
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadThroughMapping(strPath));
+}
+
+// The floor of any open that keeps the samples: one plain copy of the mapped file into memory new
+// to the process, of the kind the decoder fills. It reads what the reference reads, and the
+// system must also give it the file's size of zeroed pages.
+void CopyIntoNewMemory(benchmark::State& state, const BenchRecording& recording) {
+    const std::string strPath = PathOf(recording);
+    for (auto _ : state) {
+        CZeroedBlock copy;
+        const bool bMapped = WithMappedFile(strPath, [&copy](const uint8_t* pBytes, size_t nSize) {
+            copy = CZeroedBlock(nSize);
+            if (copy.Get() != nullptr)
+                std::memcpy(copy.Get(), pBytes, nSize);
+        });
+        if (!bMapped || copy.Get() == nullptr) {
+            state.SkipWithError("cannot copy the file into new memory");
+            break;
+        }
+        benchmark::DoNotOptimize(copy.Get());
+        state.PauseTiming();
+        copy = CZeroedBlock();
+        state.ResumeTiming();
+    }
 }
 
 void Open(benchmark::State& state, const BenchRecording& recording) {
@@ -128,10 +166,16 @@ int main(int argc, char** argv) {
         const std::string strName = recording.pszName;
         benchmark::RegisterBenchmark(("mmap_read/" + strName).c_str(), MappedRead, recording)
             ->Unit(benchmark::kMillisecond)
-            ->MinWarmUpTime(WARM_UP_SECONDS);
+            ->MinWarmUpTime(WARM_UP_SECONDS)
+            ->MinTime(MIN_SECONDS);
+        benchmark::RegisterBenchmark(("copy/" + strName).c_str(), CopyIntoNewMemory, recording)
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WARM_UP_SECONDS)
+            ->MinTime(MIN_SECONDS);
         benchmark::RegisterBenchmark(("open/" + strName).c_str(), Open, recording)
             ->Unit(benchmark::kMillisecond)
-            ->MinWarmUpTime(WARM_UP_SECONDS);
+            ->MinWarmUpTime(WARM_UP_SECONDS)
+            ->MinTime(MIN_SECONDS);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
