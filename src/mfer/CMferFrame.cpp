@@ -1,5 +1,6 @@
 #include "mfer/CMferFrame.h"
 
+#include "mfer/CPieceQueue.h"
 #include "mfer/CSideThread.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace {
 constexpr int64_t PIECE_BYTES = int64_t{1} << 20;
 
 // Samples in one huge page of a sample array. Threads that fill different pages never wait for
-// each other's first touch of a page.
+// each other's first touch of a page; one that helps with another's band starts at its far end,
+// after the other has touched the band's pages with its first piece.
 constexpr int64_t PAGE_SAMPLES = (int64_t{2} << 20) / static_cast<int64_t>(sizeof(int16_t));
 // Below this, a second thread costs more than it saves.
 constexpr int64_t MIN_SHARED_BYTES = int64_t{8} << 20;
@@ -33,10 +35,19 @@ int64_t BandEnd(const SWordRounds& rounds, int64_t nFrom, int64_t nRounds) {
     return std::min(nRounds, nFrom + std::max<int64_t>(1, (nToPage + first.nBlockLength - 1) / first.nBlockLength));
 }
 
-// Rounds nFrom to nTo - 1 a piece at a time, until bStop is set.
-void CopyUnlessStopped(const SWordRounds& rounds, int64_t nFrom, int64_t nTo, const std::atomic<bool>& bStop) {
-    for (int64_t r = nFrom; r < nTo && !bStop; r += PieceRounds(rounds))
-        CopyWordRounds(rounds, r, std::min(nTo, r + PieceRounds(rounds)));
+// Pieces from the front until none is left or bStop is set.
+void CopyFromFront(const SWordRounds& rounds, CPieceQueue& pieces, const std::atomic<bool>& bStop) {
+    while (!bStop) {
+        const std::optional<CPieceQueue::SPiece> piece = pieces.TakeFirst();
+        if (!piece)
+            return;
+        CopyWordRounds(rounds, piece->nFrom, piece->nTo);
+    }
+}
+
+void CopyFromBack(const SWordRounds& rounds, CPieceQueue& pieces) {
+    while (const std::optional<CPieceQueue::SPiece> piece = pieces.TakeLast())
+        CopyWordRounds(rounds, piece->nFrom, piece->nTo);
 }
 
 } // namespace
@@ -193,8 +204,9 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
 
 // Large runs are copied in bands that fill whole pages of the arrays, this thread and a side thread
 // taking them in turn: the kernel zeroes every fresh page at its first touch, and so both the
-// copying and the zeroing are shared. Only this thread follows the pace, and it reports only
-// rounds before which every round is done.
+// copying and the zeroing are shared. This thread, done with its band, copies the rest of the side
+// thread's from the back, so that neither waits for the other. Only this thread follows the pace,
+// and it reports only rounds before which every round is done.
 int64_t CMferFrame::CopyInBands(const SWordRounds& rounds, int64_t nRounds) {
     std::optional<CSideThread> side;
     if (nRounds * rounds.nRoundBytes >= MIN_SHARED_BYTES)
@@ -205,10 +217,13 @@ int64_t CMferFrame::CopyInBands(const SWordRounds& rounds, int64_t nRounds) {
     while (nDone < nRounds) {
         const int64_t nOwnEnd = BandEnd(rounds, nDone, nRounds);
         const int64_t nSideEnd = bShared ? BandEnd(rounds, nOwnEnd, nRounds) : nOwnEnd;
+        CPieceQueue sideBand(nOwnEnd, nSideEnd, PieceRounds(rounds));
         if (nSideEnd > nOwnEnd)
-            side->Start([&rounds, &bStop, nOwnEnd, nSideEnd] { CopyUnlessStopped(rounds, nOwnEnd, nSideEnd, bStop); });
+            side->Start([&rounds, &sideBand, &bStop] { CopyFromFront(rounds, sideBand, bStop); });
         const int64_t nOwnDone = CopyFollowingPace(rounds, nDone, nOwnEnd);
         bStop = nOwnDone < nOwnEnd;
+        if (!bStop)
+            CopyFromBack(rounds, sideBand);
         if (side)
             side->Wait();
         if (bStop)
