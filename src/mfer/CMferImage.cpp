@@ -17,6 +17,10 @@ size_t PageSize() {
     return nPage;
 }
 
+// A file's pages the page cache holds as huge pages can be mapped a huge page at a time, as the
+// system does for a mapping it places itself, when the mapping starts on a huge-page boundary.
+constexpr size_t HUGE_PAGE_BYTES = size_t{2} << 20;
+
 size_t RoundUpToPages(uint64_t nBytes) {
     const size_t nPage = PageSize();
     return static_cast<size_t>((nBytes + nPage - 1) / nPage * nPage);
@@ -66,13 +70,16 @@ CMferImage CMferImage::Reserve(uint64_t nSize) {
         errno = ENOMEM;
         return image;
     }
-    const size_t nMapped = RoundUpToPages(nSize + sizeof(END_MARK));
+    const size_t nData = RoundUpToPages(nSize + sizeof(END_MARK));
+    const bool bHuge = nData >= HUGE_PAGE_BYTES && nData <= SIZE_MAX - HUGE_PAGE_BYTES;
+    const size_t nMapped = bHuge ? nData + HUGE_PAGE_BYTES : nData;
     void* pMapping = mmap(nullptr, nMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pMapping == MAP_FAILED)
         return image;
     image.m_pMapping = pMapping;
     image.m_nMappedBytes = nMapped;
-    image.m_pData = static_cast<uint8_t*>(pMapping);
+    const auto nStart = reinterpret_cast<uintptr_t>(pMapping);
+    image.m_pData = reinterpret_cast<uint8_t*>(bHuge ? (nStart + HUGE_PAGE_BYTES - 1) & ~(HUGE_PAGE_BYTES - 1) : nStart);
     image.m_nSize = nSize;
     return image;
 }
@@ -118,7 +125,8 @@ CMferImage CMferImage::MapDescriptor(int fd) {
 }
 
 void CMferImage::ReleaseBefore(uint64_t nOffset) {
-    const uint64_t nEnd = nOffset / PageSize() * PageSize();
+    // Whole huge pages only: giving back part of one would break up its mapping ahead.
+    const uint64_t nEnd = nOffset / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
     if (m_pData == nullptr || nEnd <= m_nReleased || nEnd > m_nSize)
         return;
     madvise(m_pData + m_nReleased, static_cast<size_t>(nEnd - m_nReleased), MADV_DONTNEED);
