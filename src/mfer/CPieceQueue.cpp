@@ -17,26 +17,24 @@ CPieceQueue::CPieceQueue(int64_t nFrom, int64_t nTo, int64_t nPieceRounds)
       m_nEnds(Ends(0, static_cast<uint64_t>((m_nTo - m_nFrom + m_nPieceRounds - 1) / m_nPieceRounds))) {}
 
 std::optional<CPieceQueue::SPiece> CPieceQueue::TakeFirst() {
-    uint64_t nEnds = m_nEnds.load();
-    for (;;) {
-        const uint64_t nFront = nEnds & LOW_HALF;
-        const uint64_t nBack = nEnds >> 32;
-        if (nFront >= nBack)
-            return std::nullopt;
-        if (m_nEnds.compare_exchange_weak(nEnds, Ends(nFront + 1, nBack)))
-            return Piece(static_cast<uint32_t>(nFront));
-    }
+    return Take(true);
 }
 
 std::optional<CPieceQueue::SPiece> CPieceQueue::TakeLast() {
+    return Take(false);
+}
+
+std::optional<CPieceQueue::SPiece> CPieceQueue::Take(bool bFromFront) {
     uint64_t nEnds = m_nEnds.load();
     for (;;) {
         const uint64_t nFront = nEnds & LOW_HALF;
         const uint64_t nBack = nEnds >> 32;
         if (nFront >= nBack)
             return std::nullopt;
-        if (m_nEnds.compare_exchange_weak(nEnds, Ends(nFront, nBack - 1)))
-            return Piece(static_cast<uint32_t>(nBack - 1));
+        const uint64_t nPiece = bFromFront ? nFront : nBack - 1;
+        const uint64_t nLeft = bFromFront ? Ends(nFront + 1, nBack) : Ends(nFront, nBack - 1);
+        if (m_nEnds.compare_exchange_weak(nEnds, nLeft))
+            return Piece(static_cast<uint32_t>(nPiece));
     }
 }
 

@@ -21,6 +21,7 @@ public:
     std::optional<SPiece> TakeLast();
 
 private:
+    std::optional<SPiece> Take(bool bFromFront);
     SPiece Piece(uint32_t nIndex) const;
 
     int64_t m_nFrom;
