@@ -4,6 +4,7 @@
 // picture drawn is written to the temporary directory for a look.
 #include "BeatSignal.h"
 #include "Ecg12Fixture.h"
+#include "NullSampleValues.h"
 #include "PixelFingerprint.h"
 #include "TestCaseName.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using namespace ecg12test;
 
-constexpr int16_t NULL_SAMPLE = -32768;
-constexpr uint16_t NULL_TAG_VALUE = 0x8000; // the two bytes a device writes for -32768
 // Leads I and V2 lose data; the leads derived from I lose it with them.
 constexpr int FIRST_LEAD_WITH_GAPS = 0;
 constexpr int SECOND_LEAD_WITH_GAPS = 3;

@@ -1,5 +1,6 @@
 #include "displays/ecg12/CLeadLevelIndex.h"
 
+#include "NullSampleValues.h"
 #include "TestCaseName.h"
 
 #include "mfer/MferAttributes.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int16_t NULL_SAMPLE = -32768;
 constexpr int64_t BLOCK = CLeadLevelIndex::BLOCK_SAMPLES;
 
 // Five blocks at 100, with a 103 in the second block, a 97 in the fourth, and no data at the last

@@ -1,5 +1,6 @@
 #include "displays/ecg12/CLeadSource.h"
 
+#include "NullSampleValues.h"
 #include "TestCaseName.h"
 
 #include "mfer/MferAttributes.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int16_t NULL_SAMPLE = -32768;
 
 const std::vector<int16_t> anI = {100, 200, -300};
 const std::vector<int16_t> anII = {300, 500, 100, 7};

@@ -1,6 +1,7 @@
 // Samples equal to the recording's stated null value hold no data: every display leaves a gap
 // there instead of drawing them as a plunge to -32768.
 #include "CViewHarness.h"
+#include "NullSampleValues.h"
 #include "TestCaseName.h"
 
 #include "app/CHeadlessDetailWindow.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int16_t NULL_SAMPLE = -32768;
-constexpr uint32_t NULL_TAG_VALUE = 0x8000; // the two bytes a device writes for -32768
 constexpr int SAMPLES = 4000; // 8 s at 500 Hz
 constexpr double SECONDS = 8.0;
 constexpr uint32_t INTERVAL_US = 2000;

@@ -4,8 +4,11 @@
 // change, what they look like may not. The fingerprints are of pictures checked by eye; when one
 // fails, the picture drawn is written to the temporary directory for a look.
 #include "CViewHarness.h"
+#include "NullSampleValues.h"
 #include "PixelFingerprint.h"
 #include "TestCaseName.h"
+
+#include "mfer/MferVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,6 @@
 
 namespace {
 
-constexpr int16_t NULL_SAMPLE = -32768;
-constexpr uint32_t NULL_TAG_VALUE = 0x8000; // the two bytes a device writes for -32768
-constexpr uint8_t NULL_TAG = 18;
 constexpr uint16_t LONG_TERM = 2;
 constexpr uint16_t UNIVERSAL = 50;
 
@@ -64,7 +64,7 @@ CMferWriter Recording(const PixelCase& c) {
     CMferWriter w;
     w.WaveformType(c.wWaveformType).Channels(static_cast<uint32_t>(c.nChannels)).BlockLength(1);
     w.Sequences(static_cast<uint32_t>(nSamples)).SamplingInterval(1, -6, c.nIntervalUs, 4);
-    w.Resolution(0, -9, 2500, 4).UInt(NULL_TAG, NULL_TAG_VALUE, 2);
+    w.Resolution(0, -9, 2500, 4).UInt(MFER_TAG_NULL_VALUE, NULL_TAG_VALUE, 2);
     w.Waveform16Interleaved(apChannels, 1);
     return w;
 }

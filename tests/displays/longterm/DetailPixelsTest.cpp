@@ -6,6 +6,7 @@
 #include "BeatSignal.h"
 #include "DetailWindowFixture.h"
 #include "LongTermRecording.h"
+#include "NullSampleValues.h"
 #include "PixelFingerprint.h"
 #include "TestCaseName.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int16_t NULL_SAMPLE = -32768;
-constexpr uint16_t NULL_TAG_VALUE = 0x8000; // the two bytes a device writes for -32768
 constexpr int SECONDS = 70;
 constexpr int BLOCK = 250;
 constexpr uint32_t NANOVOLTS_PER_UNIT = 1250;
