@@ -11,14 +11,19 @@ class CMferDecodePace {
 public:
     CMferDecodePace(CMferImage& image, IMferDecodeObserver* pObserver);
 
-    // The decoder has passed every byte before p; false once the observer has asked to stop.
-    bool Passed(const uint8_t* p) {
-        return static_cast<uint64_t>(p - m_pStart) < m_nNextStep ? !m_bStopped : Step(p);
+    // The decoder has passed every byte before p, and another thread nElsewhere bytes after it;
+    // false once the observer has asked to stop.
+    bool Passed(const uint8_t* p, uint64_t nElsewhere = 0) {
+        const uint64_t nDone = static_cast<uint64_t>(p - m_pStart) + nElsewhere;
+        return nDone < m_nNextStep ? !m_bStopped : Step(p, nElsewhere);
     }
     bool IsStopped() const { return m_bStopped; }
+    // Another thread has passed the bytes from pFrom to pTo, after those this thread passes: gives
+    // back their pages and returns where the next call should start.
+    const uint8_t* GiveBack(const uint8_t* pFrom, const uint8_t* pTo);
 
 private:
-    bool Step(const uint8_t* p);
+    bool Step(const uint8_t* p, uint64_t nElsewhere);
 
     CMferImage& m_image;
     IMferDecodeObserver* m_pObserver;

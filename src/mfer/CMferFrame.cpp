@@ -13,9 +13,8 @@ namespace {
 
 constexpr int64_t PIECE_BYTES = int64_t{1} << 20;
 
-// Samples in one huge page of a sample array. Threads that fill different pages never wait for
-// each other's first touch of a page; one that helps with another's band starts at its far end,
-// after the other has touched the band's pages with its first piece.
+// Samples in one huge page of a sample array: the two threads start on different pages, so that
+// neither waits for the other's first touch of one.
 constexpr int64_t PAGE_SAMPLES = (int64_t{2} << 20) / static_cast<int64_t>(sizeof(int16_t));
 // Below this, a second thread costs more than it saves.
 constexpr int64_t MIN_SHARED_BYTES = int64_t{8} << 20;
@@ -24,9 +23,13 @@ int64_t PieceRounds(const SWordRounds& rounds) {
     return std::max<int64_t>(1, PIECE_BYTES / rounds.nRoundBytes);
 }
 
+const uint8_t* RoundAt(const SWordRounds& rounds, int64_t nRound) {
+    return rounds.pData + nRound * rounds.nRoundBytes;
+}
+
 // The round after nFrom, at most nRounds, from which the first channel's samples go to a page of
 // their own.
-int64_t BandEnd(const SWordRounds& rounds, int64_t nFrom, int64_t nRounds) {
+int64_t PageEdgeAfter(const SWordRounds& rounds, int64_t nFrom, int64_t nRounds) {
     const SBlockTarget& first = rounds.targets[0];
     const auto nSample = static_cast<int64_t>(reinterpret_cast<uintptr_t>(first.pOut) / sizeof(int16_t) %
                                               static_cast<uintptr_t>(PAGE_SAMPLES)) +
@@ -35,19 +38,65 @@ int64_t BandEnd(const SWordRounds& rounds, int64_t nFrom, int64_t nRounds) {
     return std::min(nRounds, nFrom + std::max<int64_t>(1, (nToPage + first.nBlockLength - 1) / first.nBlockLength));
 }
 
-// Pieces from the front until none is left or bStop is set.
-void CopyFromFront(const SWordRounds& rounds, CPieceQueue& pieces, const std::atomic<bool>& bStop) {
-    while (!bStop) {
-        const std::optional<CPieceQueue::SPiece> piece = pieces.TakeFirst();
+// The second half of a run: the side thread copies it from the front, this thread from the back
+// once it is done with the first half.
+struct SSecondHalf {
+    SSecondHalf(int64_t nHalfFrom, int64_t nHalfTo, int64_t nPieceRounds)
+        : nFrom(nHalfFrom), nTo(nHalfTo), pieces(nHalfFrom, nHalfTo, nPieceRounds) {}
+
+    uint64_t DoneBytes(const SWordRounds& rounds) const {
+        return static_cast<uint64_t>(nDoneRounds.load() * rounds.nRoundBytes);
+    }
+    void Copy(const SWordRounds& rounds, CPieceQueue::SPiece piece) {
+        CopyWordRounds(rounds, piece.nFrom, piece.nTo);
+        nDoneRounds += piece.nTo - piece.nFrom;
+    }
+
+    int64_t nFrom;
+    int64_t nTo;
+    CPieceQueue pieces;
+    // By either thread.
+    std::atomic<int64_t> nDoneRounds{0};
+    std::atomic<bool> bStop{false};
+};
+
+// The side thread's share: pieces from the front of the second half, giving back the file's pages
+// behind them, until none is left or the decode stops.
+void CopyFromFront(const SWordRounds& rounds, SSecondHalf& half, CMferDecodePace& pace) {
+    const uint8_t* pGiveBackFrom = RoundAt(rounds, half.nFrom);
+    while (!half.bStop) {
+        const std::optional<CPieceQueue::SPiece> piece = half.pieces.TakeFirst();
         if (!piece)
             return;
-        CopyWordRounds(rounds, piece->nFrom, piece->nTo);
+        half.Copy(rounds, *piece);
+        pGiveBackFrom = pace.GiveBack(pGiveBackFrom, RoundAt(rounds, piece->nTo));
     }
 }
 
-void CopyFromBack(const SWordRounds& rounds, CPieceQueue& pieces) {
-    while (const std::optional<CPieceQueue::SPiece> piece = pieces.TakeLast())
-        CopyWordRounds(rounds, piece->nFrom, piece->nTo);
+// Pieces from the back of the second half, following the pace from the end of the first and giving
+// back the file's pages behind them, until none is left; false when the decode stops.
+bool CopyFromBack(const SWordRounds& rounds, SSecondHalf& half, CMferDecodePace& pace) {
+    while (pace.Passed(RoundAt(rounds, half.nFrom), half.DoneBytes(rounds))) {
+        const std::optional<CPieceQueue::SPiece> piece = half.pieces.TakeLast();
+        if (!piece)
+            return true;
+        half.Copy(rounds, *piece);
+        pace.GiveBack(RoundAt(rounds, piece->nFrom), RoundAt(rounds, half.nTo));
+    }
+    return false;
+}
+
+// Rounds nFrom to nTo - 1 a piece at a time, so the pace can give back the pages behind and the
+// caller can follow and stop the decode; returns where it stopped. The pace also counts what the
+// side thread has done of the second half, if there is one.
+int64_t CopyFollowingPace(const SWordRounds& rounds, int64_t nFrom, int64_t nTo, CMferDecodePace& pace,
+                          const SSecondHalf* pSecondHalf = nullptr) {
+    for (int64_t r = nFrom; r < nTo; r += PieceRounds(rounds)) {
+        if (!pace.Passed(RoundAt(rounds, r), pSecondHalf ? pSecondHalf->DoneBytes(rounds) : 0))
+            return r;
+        CopyWordRounds(rounds, r, std::min(nTo, r + PieceRounds(rounds)));
+    }
+    return nTo;
 }
 
 } // namespace
@@ -195,53 +244,33 @@ int64_t CMferFrame::DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataE
     nRounds = std::min<int64_t>(nRounds, (pDataEnd - d) / rounds.nRoundBytes);
     if (nRounds <= 0)
         return 0;
-    const int64_t nDone = CopyInBands(rounds, nRounds);
+    const int64_t nDone = CopyOnTwoThreads(rounds, nRounds);
     for (int c = 0; c < nChannels; ++c)
         m_apChannels[c]->TakeSamples(nDone * m_apChannels[c]->GetAttributes()->m_nBlockLength);
     d += nDone * rounds.nRoundBytes;
     return nDone;
 }
 
-// Large runs are copied in bands that fill whole pages of the arrays, this thread and a side thread
-// taking them in turn: the kernel zeroes every fresh page at its first touch, and so both the
-// copying and the zeroing are shared. This thread, done with its band, copies the rest of the side
-// thread's from the back, so that neither waits for the other. Only this thread follows the pace,
-// and it reports only rounds before which every round is done.
-int64_t CMferFrame::CopyInBands(const SWordRounds& rounds, int64_t nRounds) {
+// Large runs are copied by two threads, each from the front of one half: the kernel zeroes every
+// fresh page of the arrays at its first touch, so both the copying and the zeroing are shared, and
+// each thread streams through one long stretch of memory (measured faster here than threads taking
+// turns page by page). This thread, done with its half, copies what is left of the other from the
+// back, so that neither waits for the other. Only this thread follows the pace, counting both
+// threads' work in the progress; each thread gives back the file's pages behind it.
+int64_t CMferFrame::CopyOnTwoThreads(const SWordRounds& rounds, int64_t nRounds) {
     std::optional<CSideThread> side;
     if (nRounds * rounds.nRoundBytes >= MIN_SHARED_BYTES)
         side.emplace();
-    const bool bShared = side && side->IsRunning();
-    std::atomic<bool> bStop{false};
-    int64_t nDone = 0;
-    while (nDone < nRounds) {
-        const int64_t nOwnEnd = BandEnd(rounds, nDone, nRounds);
-        const int64_t nSideEnd = bShared ? BandEnd(rounds, nOwnEnd, nRounds) : nOwnEnd;
-        CPieceQueue sideBand(nOwnEnd, nSideEnd, PieceRounds(rounds));
-        if (nSideEnd > nOwnEnd)
-            side->Start([&rounds, &sideBand, &bStop] { CopyFromFront(rounds, sideBand, bStop); });
-        const int64_t nOwnDone = CopyFollowingPace(rounds, nDone, nOwnEnd);
-        bStop = nOwnDone < nOwnEnd;
-        if (!bStop)
-            CopyFromBack(rounds, sideBand);
-        if (side)
-            side->Wait();
-        if (bStop)
-            return nOwnDone;
-        nDone = nSideEnd;
-    }
-    return nDone;
-}
-
-// A piece at a time, so the pace can give back the pages behind and the caller can follow and
-// stop the decode.
-int64_t CMferFrame::CopyFollowingPace(const SWordRounds& rounds, int64_t nFrom, int64_t nTo) {
-    for (int64_t r = nFrom; r < nTo; r += PieceRounds(rounds)) {
-        if (!m_pace.Passed(rounds.pData + r * rounds.nRoundBytes))
-            return r;
-        CopyWordRounds(rounds, r, std::min(nTo, r + PieceRounds(rounds)));
-    }
-    return nTo;
+    if (!side || !side->IsRunning())
+        return CopyFollowingPace(rounds, 0, nRounds, m_pace);
+    const int64_t nHalf = PageEdgeAfter(rounds, nRounds / 2, nRounds);
+    SSecondHalf second(nHalf, nRounds, PieceRounds(rounds));
+    side->Start([this, &rounds, &second] { CopyFromFront(rounds, second, m_pace); });
+    const int64_t nFirstDone = CopyFollowingPace(rounds, 0, nHalf, m_pace, &second);
+    const bool bAllDone = nFirstDone == nHalf && CopyFromBack(rounds, second, m_pace);
+    second.bStop = !bAllDone;
+    side->Wait();
+    return bAllDone ? nRounds : nFirstDone;
 }
 
 uint64_t CMferFrame::GetMissingBytes() const {

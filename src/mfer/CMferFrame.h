@@ -50,9 +50,7 @@ private:
     int64_t ParseChannelBlock(const uint8_t* p);
     void GiveChannelsFrameAttributes();
     int64_t DecodeUniformRounds(const uint8_t*& d, const uint8_t* pDataEnd, int64_t nRounds);
-    int64_t CopyInBands(const SWordRounds& rounds, int64_t nRounds);
-    // Copies rounds nFrom to nTo - 1 a piece at a time, following the pace; returns where it stopped.
-    int64_t CopyFollowingPace(const SWordRounds& rounds, int64_t nFrom, int64_t nTo);
+    int64_t CopyOnTwoThreads(const SWordRounds& rounds, int64_t nRounds);
     void StretchToLongestChannel();
     const CMferChannel* Channel(int nChannel) const;
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -125,10 +126,15 @@ CMferImage CMferImage::MapDescriptor(int fd) {
 }
 
 void CMferImage::ReleaseBefore(uint64_t nOffset) {
+    m_nReleased = std::max(m_nReleased, ReleaseBetween(m_nReleased, nOffset));
+}
+
+uint64_t CMferImage::ReleaseBetween(uint64_t nFrom, uint64_t nTo) {
     // Whole huge pages only: giving back part of one would break up its mapping ahead.
-    const uint64_t nEnd = nOffset / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
-    if (m_pData == nullptr || nEnd <= m_nReleased || nEnd > m_nSize)
-        return;
-    madvise(m_pData + m_nReleased, static_cast<size_t>(nEnd - m_nReleased), MADV_DONTNEED);
-    m_nReleased = nEnd;
+    const uint64_t nStart = (nFrom + HUGE_PAGE_BYTES - 1) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
+    const uint64_t nEnd = nTo / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
+    if (m_pData == nullptr || nEnd <= nStart || nEnd > m_nSize)
+        return nFrom;
+    madvise(m_pData + nStart, static_cast<size_t>(nEnd - nStart), MADV_DONTNEED);
+    return nEnd;
 }

@@ -31,6 +31,10 @@ public:
     // Gives back the memory of the whole pages before an offset. Only for bytes that are never
     // read again: a released page of a copy reads as zeros.
     void ReleaseBefore(uint64_t nOffset);
+    // Gives back the memory of the whole pages between two offsets and returns the offset up to
+    // which it did (nFrom when there was no whole page). Another thread may call it for bytes apart
+    // from those before the offset given to ReleaseBefore.
+    uint64_t ReleaseBetween(uint64_t nFrom, uint64_t nTo);
     // True once the decoder read where another program had cut the mapped file short; what it
     // read there were zeros.
     bool WasFileCut() const { return m_cutWatch.WasCut(); }

@@ -95,6 +95,43 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"EndMarkOnAPageEdge", RecordingOfSize(PageSize(), {0xFF, 0x01, 0x00})}),
     TestCaseName());
 
+constexpr uint64_t HUGE_PAGE = uint64_t{2} << 20;
+
+struct ReleaseCase {
+    const char* m_pszName;
+    uint64_t nFrom;
+    uint64_t nTo;
+    // The bytes given back, as the call answers; none when nReleasedFrom == nReleasedTo.
+    uint64_t nReleasedFrom;
+    uint64_t nReleasedTo;
+};
+
+class ReleaseBetweenTest : public testing::TestWithParam<ReleaseCase> {};
+
+// Only the whole huge pages of a range are given back (a released page of a copy reads as
+// zeros), and the answer says where a thread walking forward goes on from.
+TEST_P(ReleaseBetweenTest, GivesBackTheWholePagesInTheRange) {
+    const ReleaseCase& range = GetParam();
+    const std::vector<uint8_t> bytes(4 * HUGE_PAGE + 100, 0x5A);
+    CMferImage image = CMferImage::CopyOf(bytes.data(), bytes.size());
+    ASSERT_TRUE(image.IsValid());
+    const bool bReleased = range.nReleasedFrom != range.nReleasedTo;
+    EXPECT_EQ(image.ReleaseBetween(range.nFrom, range.nTo), bReleased ? range.nReleasedTo : range.nFrom);
+    for (uint64_t nOffset = 0; nOffset < bytes.size(); nOffset += HUGE_PAGE / 4) {
+        const bool bGone = nOffset >= range.nReleasedFrom && nOffset < range.nReleasedTo;
+        EXPECT_EQ(image.Data()[nOffset], bGone ? 0 : 0x5A) << "offset " << nOffset;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ReleaseBetweenTest,
+    testing::Values(ReleaseCase{"WholePages", HUGE_PAGE, 3 * HUGE_PAGE, HUGE_PAGE, 3 * HUGE_PAGE},
+                    ReleaseCase{"PartPagesAtBothEnds", HUGE_PAGE / 2, 3 * HUGE_PAGE + 5, HUGE_PAGE, 3 * HUGE_PAGE},
+                    ReleaseCase{"InsideOnePage", HUGE_PAGE + 10, 2 * HUGE_PAGE - 10, 0, 0},
+                    ReleaseCase{"AcrossOnePageEdge", HUGE_PAGE / 2, HUGE_PAGE + 10, 0, 0},
+                    ReleaseCase{"PastTheEnd", 2 * HUGE_PAGE, 6 * HUGE_PAGE, 0, 0}),
+    TestCaseName());
+
 // Says yes a given number of times, then asks to stop; keeps what it was told.
 class CCountingObserver : public IMferDecodeObserver {
 public:
@@ -129,6 +166,8 @@ TEST(DecodeObserverTest, IsToldHowFarTheDecodeHasCome) {
     EXPECT_EQ(observer.nLastTotal, bytes.size());
     ASSERT_GE(observer.adone.size(), 3u);
     EXPECT_TRUE(std::is_sorted(observer.adone.begin(), observer.adone.end()));
+    // The second half, copied mostly on another thread, counts too.
+    EXPECT_GT(observer.adone.back(), bytes.size() / 2);
     EXPECT_LT(observer.adone.back(), bytes.size());
     EXPECT_EQ(ChannelSamples(file, 0, 0).back(), static_cast<int16_t>(((6 << 20) - 1) % 1000));
 }
@@ -153,9 +192,9 @@ struct LongLayout {
 
 class LongRecordingTest : public testing::TestWithParam<LongLayout> {};
 
-// Megabytes of samples, copied in bands on two threads and, for single samples, a vector of rounds
-// at a time in groups of four and two channels and one alone: every sample still comes out as
-// written, in either byte order, with any number of channels and any block length.
+// Megabytes of samples, copied by two threads a half each and, for single samples, a vector of
+// rounds at a time in groups of four and two channels and one alone: every sample still comes out
+// as written, in either byte order, with any number of channels and any block length.
 TEST_P(LongRecordingTest, DecodesEverySampleAsWritten) {
     const LongLayout& layout = GetParam();
     int nRoundSamples = 0;
@@ -184,7 +223,7 @@ TEST_P(LongRecordingTest, DecodesEverySampleAsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LongRecordingTest,
     testing::Values(LongLayout{"TwelveSingleSamplesBigEndian", std::vector<int>(12, 1), false},
-                    LongLayout{"TwelveSingleSamplesOverThreeBands", std::vector<int>(12, 1), false, 30},
+                    LongLayout{"TwelveSingleSamplesSixtyMegabytes", std::vector<int>(12, 1), false, 30},
                     LongLayout{"TwoSingleSamplesLittleEndian", {1, 1}, true},
                     LongLayout{"TwoSingleSamplesBigEndian", {1, 1}, false},
                     LongLayout{"OneChannelBigEndian", {1}, false},
