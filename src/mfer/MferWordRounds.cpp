@@ -16,18 +16,19 @@ template <bool bBigEndian> int16_t LoadWord(const uint8_t* p) {
     return static_cast<int16_t>(bBigEndian ? (p[0] << 8) | p[1] : p[0] | (p[1] << 8));
 }
 
-// One channel of single-sample rounds, sample by sample.
-template <bool bBigEndian>
+// One channel of rounds of nWords-sample blocks, sample by sample.
+template <bool bBigEndian, int nWords>
 void CopyChannel(const uint8_t* pIn, int64_t nStride, int64_t nRounds, int16_t* pOut) {
     for (int64_t r = 0; r < nRounds; ++r)
-        pOut[r] = LoadWord<bBigEndian>(pIn + r * nStride);
+        for (int i = 0; i < nWords; ++i)
+            pOut[r * nWords + i] = LoadWord<bBigEndian>(pIn + r * nStride + 2 * i);
 }
 
 #if defined(__SSE2__)
 
-// Eight rounds at a time, as whole vectors: de-interleaving is then a few shuffles per eight
-// samples instead of a load, a swap and a store for each.
-constexpr int64_t VECTOR_ROUNDS = 8;
+// A vector of samples at a time: de-interleaving is then a few shuffles per eight samples instead
+// of a load, a swap and a store for each.
+constexpr int64_t VECTOR_WORDS = 8;
 
 template <bool bBigEndian> __m128i InHostOrder(__m128i v) {
     return bBigEndian ? _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8)) : v;
@@ -76,6 +77,37 @@ __m128i LoadFourPairs(const uint8_t* p, int64_t nStride) {
                               _mm_unpacklo_epi32(LoadWord32(p + 2 * nStride), LoadWord32(p + 3 * nStride)));
 }
 
+__m128i LoadVector(const uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Four neighbouring channels of four rounds of two-sample blocks: a 4 x 4 transpose of the blocks.
+template <bool bBigEndian>
+void CopyFourChannelsOfPairs(const uint8_t* p, int64_t nStride, int16_t* const* apOut) {
+    const __m128i r0 = LoadVector(p);
+    const __m128i r1 = LoadVector(p + nStride);
+    const __m128i r2 = LoadVector(p + 2 * nStride);
+    const __m128i r3 = LoadVector(p + 3 * nStride);
+    const __m128i c01First = _mm_unpacklo_epi32(r0, r1);
+    const __m128i c23First = _mm_unpackhi_epi32(r0, r1);
+    const __m128i c01Last = _mm_unpacklo_epi32(r2, r3);
+    const __m128i c23Last = _mm_unpackhi_epi32(r2, r3);
+    Store(apOut[0], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c01First, c01Last)));
+    Store(apOut[1], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c01First, c01Last)));
+    Store(apOut[2], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c23First, c23Last)));
+    Store(apOut[3], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c23First, c23Last)));
+}
+
+// Two neighbouring channels of four rounds of two-sample blocks: the even and the odd blocks.
+template <bool bBigEndian>
+void CopyTwoChannelsOfPairs(const uint8_t* p, int64_t nStride, int16_t* const* apOut) {
+    constexpr int EVEN_THEN_ODD = _MM_SHUFFLE(3, 1, 2, 0);
+    const __m128i first = _mm_shuffle_epi32(LoadTwoQuads(p, p + nStride), EVEN_THEN_ODD);
+    const __m128i last = _mm_shuffle_epi32(LoadTwoQuads(p + 2 * nStride, p + 3 * nStride), EVEN_THEN_ODD);
+    Store(apOut[0], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(first, last)));
+    Store(apOut[1], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(first, last)));
+}
+
 // Two neighbouring channels of eight rounds: the even and the odd words of 32-bit pairs.
 template <bool bBigEndian> void CopyTwoChannels(const uint8_t* p, int64_t nStride, int16_t* const* apOut) {
     const __m128i first = InHostOrder<bBigEndian>(LoadFourPairs(p, nStride));
@@ -86,43 +118,51 @@ template <bool bBigEndian> void CopyTwoChannels(const uint8_t* p, int64_t nStrid
     Store(apOut[1], _mm_packs_epi32(_mm_srai_epi32(first, 16), _mm_srai_epi32(last, 16)));
 }
 
-// Channels c to c + nGroup - 1 of nRounds rounds, eight rounds at a time; returns the rounds done.
-template <bool bBigEndian, int nGroup>
+// Channels c to c + nGroup - 1 of nRounds rounds of nWords-sample blocks, a vector of each
+// channel's samples at a time; returns the rounds done.
+template <bool bBigEndian, int nGroup, int nWords>
 int64_t CopyChannelGroup(const uint8_t* pIn, int64_t nStride, int64_t nRounds, int16_t* const* apOut) {
+    constexpr int64_t VECTOR_ROUNDS = VECTOR_WORDS / nWords;
     int64_t r = 0;
     for (; r + VECTOR_ROUNDS <= nRounds; r += VECTOR_ROUNDS) {
         int16_t* apAt[nGroup];
         for (int i = 0; i < nGroup; ++i)
-            apAt[i] = apOut[i] + r;
-        if constexpr (nGroup == 4)
-            CopyFourChannels<bBigEndian>(pIn + r * nStride, nStride, apAt);
+            apAt[i] = apOut[i] + r * nWords;
+        const uint8_t* p = pIn + r * nStride;
+        if constexpr (nGroup == 4 && nWords == 1)
+            CopyFourChannels<bBigEndian>(p, nStride, apAt);
+        else if constexpr (nWords == 1)
+            CopyTwoChannels<bBigEndian>(p, nStride, apAt);
+        else if constexpr (nGroup == 4)
+            CopyFourChannelsOfPairs<bBigEndian>(p, nStride, apAt);
         else
-            CopyTwoChannels<bBigEndian>(pIn + r * nStride, nStride, apAt);
+            CopyTwoChannelsOfPairs<bBigEndian>(p, nStride, apAt);
     }
     return r;
 }
 
 #endif
 
-// Channels [c, c + nGroup) of single-sample rounds: as vectors where the machine has them, the
-// rounds left over one by one.
-template <bool bBigEndian, int nGroup>
+// Channels [c, c + nGroup) of rounds of nWords-sample blocks: as vectors where the machine has
+// them (blocks of one or two samples), the rounds left over one by one.
+template <bool bBigEndian, int nGroup, int nWords>
 void CopyGroup(const uint8_t* pIn, int64_t nStride, int64_t nRounds, int16_t* const* apOut) {
     int64_t nDone = 0;
 #if defined(__SSE2__)
-    if constexpr (nGroup > 1)
-        nDone = CopyChannelGroup<bBigEndian, nGroup>(pIn, nStride, nRounds, apOut);
+    if constexpr (nGroup > 1 && nWords <= 2)
+        nDone = CopyChannelGroup<bBigEndian, nGroup, nWords>(pIn, nStride, nRounds, apOut);
 #endif
     for (int i = 0; i < nGroup; ++i)
-        CopyChannel<bBigEndian>(pIn + 2 * i + nDone * nStride, nStride, nRounds - nDone, apOut[i] + nDone);
+        CopyChannel<bBigEndian, nWords>(pIn + 2 * nWords * i + nDone * nStride, nStride, nRounds - nDone,
+                                        apOut[i] + nDone * nWords);
 }
 
-// Rounds of one sample per channel. A few hundred rounds at a time: the data stays in cache while
-// each channel's array is written in one run.
-template <bool bBigEndian>
-void CopySingleSamples(const uint8_t* d, int64_t nRounds, const SBlockTarget* pTargets, int nChannels) {
+// Rounds in which every channel has a block of nWords samples. A few hundred rounds at a time: the
+// data stays in cache while each channel's array is written in one run.
+template <bool bBigEndian, int nWords>
+void CopyEqualBlocks(const uint8_t* d, int64_t nRounds, const SBlockTarget* pTargets, int nChannels) {
     constexpr int64_t CHUNK_ROUNDS = 512;
-    const int64_t nStride = 2 * static_cast<int64_t>(nChannels);
+    const int64_t nStride = 2 * nWords * static_cast<int64_t>(nChannels);
     for (int64_t r0 = 0; r0 < nRounds; r0 += CHUNK_ROUNDS) {
         const int64_t nChunk = std::min(CHUNK_ROUNDS, nRounds - r0);
         const uint8_t* pChunk = d + r0 * nStride;
@@ -133,13 +173,14 @@ void CopySingleSamples(const uint8_t* d, int64_t nRounds, const SBlockTarget* pT
             const int nGroup = nLeft >= 4 ? 4 : nLeft >= 2 ? 2 : 1;
             std::array<int16_t*, 4> apOut{};
             for (int i = 0; i < nGroup; ++i)
-                apOut[static_cast<size_t>(i)] = pTargets[c + i].pOut + r0;
+                apOut[static_cast<size_t>(i)] = pTargets[c + i].pOut + r0 * nWords;
+            const uint8_t* pGroup = pChunk + 2 * nWords * c;
             if (nGroup == 4)
-                CopyGroup<bBigEndian, 4>(pChunk + 2 * c, nStride, nChunk, apOut.data());
+                CopyGroup<bBigEndian, 4, nWords>(pGroup, nStride, nChunk, apOut.data());
             else if (nGroup == 2)
-                CopyGroup<bBigEndian, 2>(pChunk + 2 * c, nStride, nChunk, apOut.data());
+                CopyGroup<bBigEndian, 2, nWords>(pGroup, nStride, nChunk, apOut.data());
             else
-                CopyGroup<bBigEndian, 1>(pChunk + 2 * c, nStride, nChunk, apOut.data());
+                CopyGroup<bBigEndian, 1, nWords>(pGroup, nStride, nChunk, apOut.data());
             c += nGroup;
         }
     }
@@ -159,12 +200,21 @@ void CopyBlocks(const uint8_t* d, int64_t nRounds, const SBlockTarget* pTargets,
     }
 }
 
+// Short blocks of the same length in every channel take the de-interleaving path; a loop per block
+// would cost more than the copy itself.
 template <bool bBigEndian>
 void CopyInOrder(const uint8_t* d, int64_t nRounds, const SBlockTarget* pTargets, int nChannels) {
-    const bool bSingleSamples = std::all_of(pTargets, pTargets + nChannels,
-                                            [](const SBlockTarget& target) { return target.nBlockLength == 1; });
-    if (bSingleSamples)
-        CopySingleSamples<bBigEndian>(d, nRounds, pTargets, nChannels);
+    const int32_t nBlockLength = pTargets[0].nBlockLength;
+    const auto hasTheFirstLength = [nBlockLength](const SBlockTarget& target) {
+        return target.nBlockLength == nBlockLength;
+    };
+    const bool bEqualBlocks = std::all_of(pTargets, pTargets + nChannels, hasTheFirstLength);
+    if (bEqualBlocks && nBlockLength == 1)
+        CopyEqualBlocks<bBigEndian, 1>(d, nRounds, pTargets, nChannels);
+    else if (bEqualBlocks && nBlockLength == 2)
+        CopyEqualBlocks<bBigEndian, 2>(d, nRounds, pTargets, nChannels);
+    else if (bEqualBlocks && nBlockLength == 4)
+        CopyEqualBlocks<bBigEndian, 4>(d, nRounds, pTargets, nChannels);
     else
         CopyBlocks<bBigEndian>(d, nRounds, pTargets, nChannels);
 }

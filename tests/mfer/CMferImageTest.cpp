@@ -229,6 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LongLayout{"OneChannelBigEndian", {1}, false},
                     LongLayout{"ThreeSingleSamplesBigEndian", {1, 1, 1}, false},
                     LongLayout{"SevenSingleSamplesLittleEndian", std::vector<int>(7, 1), true},
+                    LongLayout{"TwoBlocksOfTwoBigEndian", {2, 2}, false},
+                    LongLayout{"SevenBlocksOfTwoLittleEndian", std::vector<int>(7, 2), true},
+                    LongLayout{"FiveBlocksOfFourBigEndian", std::vector<int>(5, 4), false},
                     LongLayout{"MixedBlockLengthsBigEndian", {500, 125, 250}, false}),
     TestCaseName());
 
