@@ -43,6 +43,17 @@ void Store(int16_t* pOut, __m128i v) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut), v);
 }
 
+// The last step of a four-channel transpose. A pair of channels comes as two vectors, one of their
+// first halves and one of their last halves, the lower channel's in the low half of each.
+template <bool bBigEndian>
+void StoreFourChannels(int16_t* const* apOut, __m128i c01First, __m128i c01Last, __m128i c23First,
+                       __m128i c23Last) {
+    Store(apOut[0], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c01First, c01Last)));
+    Store(apOut[1], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c01First, c01Last)));
+    Store(apOut[2], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c23First, c23Last)));
+    Store(apOut[3], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c23First, c23Last)));
+}
+
 // Four neighbouring channels of eight rounds: an 8 x 4 transpose of 16-bit words.
 template <bool bBigEndian> void CopyFourChannels(const uint8_t* p, int64_t nStride, int16_t* const* apOut) {
     const __m128i r01 = LoadTwoQuads(p, p + nStride);
@@ -57,10 +68,7 @@ template <bool bBigEndian> void CopyFourChannels(const uint8_t* p, int64_t nStri
     const __m128i c23First = _mm_unpackhi_epi16(a0, b0);
     const __m128i c01Last = _mm_unpacklo_epi16(a1, b1);
     const __m128i c23Last = _mm_unpackhi_epi16(a1, b1);
-    Store(apOut[0], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c01First, c01Last)));
-    Store(apOut[1], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c01First, c01Last)));
-    Store(apOut[2], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c23First, c23Last)));
-    Store(apOut[3], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c23First, c23Last)));
+    StoreFourChannels<bBigEndian>(apOut, c01First, c01Last, c23First, c23Last);
 }
 
 __m128i LoadWord32(const uint8_t* p) {
@@ -92,10 +100,7 @@ void CopyFourChannelsOfPairs(const uint8_t* p, int64_t nStride, int16_t* const* 
     const __m128i c23First = _mm_unpackhi_epi32(r0, r1);
     const __m128i c01Last = _mm_unpacklo_epi32(r2, r3);
     const __m128i c23Last = _mm_unpackhi_epi32(r2, r3);
-    Store(apOut[0], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c01First, c01Last)));
-    Store(apOut[1], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c01First, c01Last)));
-    Store(apOut[2], InHostOrder<bBigEndian>(_mm_unpacklo_epi64(c23First, c23Last)));
-    Store(apOut[3], InHostOrder<bBigEndian>(_mm_unpackhi_epi64(c23First, c23Last)));
+    StoreFourChannels<bBigEndian>(apOut, c01First, c01Last, c23First, c23Last);
 }
 
 // Two neighbouring channels of four rounds of two-sample blocks: the even and the odd blocks.
