@@ -1,6 +1,7 @@
 #include "mfer/CMferFrame.h"
 
 #include "mfer/CPieceQueue.h"
+#include "mfer/MferHugePages.h"
 #include "mfer/CSideThread.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr int64_t PIECE_BYTES = int64_t{1} << 20;
 
 // Samples in one huge page of a sample array: the two threads start on different pages, so that
 // neither waits for the other's first touch of one.
-constexpr int64_t PAGE_SAMPLES = (int64_t{2} << 20) / static_cast<int64_t>(sizeof(int16_t));
+constexpr int64_t PAGE_SAMPLES = static_cast<int64_t>(HUGE_PAGE_BYTES / sizeof(int16_t));
 // Below this, a second thread costs more than it saves.
 constexpr int64_t MIN_SHARED_BYTES = int64_t{8} << 20;
 

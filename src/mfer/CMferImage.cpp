@@ -1,5 +1,7 @@
 #include "mfer/CMferImage.h"
 
+#include "mfer/MferHugePages.h"
+
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,10 +19,6 @@ size_t PageSize() {
     static const size_t nPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     return nPage;
 }
-
-// A file's pages the page cache holds as huge pages can be mapped a huge page at a time, as the
-// system does for a mapping it places itself, when the mapping starts on a huge-page boundary.
-constexpr size_t HUGE_PAGE_BYTES = size_t{2} << 20;
 
 size_t RoundUpToPages(uint64_t nBytes) {
     const size_t nPage = PageSize();
@@ -79,8 +77,10 @@ CMferImage CMferImage::Reserve(uint64_t nSize) {
         return image;
     image.m_pMapping = pMapping;
     image.m_nMappedBytes = nMapped;
+    // A file's pages the page cache holds as huge pages can be mapped a huge page at a time, as the
+    // system does for a mapping it places itself, when the mapping starts on a huge-page boundary.
     const auto nStart = reinterpret_cast<uintptr_t>(pMapping);
-    image.m_pData = reinterpret_cast<uint8_t*>(bHuge ? (nStart + HUGE_PAGE_BYTES - 1) & ~(HUGE_PAGE_BYTES - 1) : nStart);
+    image.m_pData = reinterpret_cast<uint8_t*>(bHuge ? HugePageCeiling(nStart) : nStart);
     image.m_nSize = nSize;
     return image;
 }
@@ -131,8 +131,8 @@ void CMferImage::ReleaseBefore(uint64_t nOffset) {
 
 uint64_t CMferImage::ReleaseBetween(uint64_t nFrom, uint64_t nTo) {
     // Whole huge pages only: giving back part of one would break up its mapping ahead.
-    const uint64_t nStart = (nFrom + HUGE_PAGE_BYTES - 1) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
-    const uint64_t nEnd = nTo / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
+    const uint64_t nStart = HugePageCeiling(nFrom);
+    const uint64_t nEnd = HugePageFloor(nTo);
     if (m_pData == nullptr || nEnd <= nStart || nEnd > m_nSize)
         return nFrom;
     madvise(m_pData + nStart, static_cast<size_t>(nEnd - nStart), MADV_DONTNEED);

@@ -1,15 +1,11 @@
 #include "mfer/CZeroedBlock.h"
 
+#include "mfer/MferHugePages.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <utility>
-
-namespace {
-
-constexpr size_t HUGE_PAGE_BYTES = size_t{2} << 20;
-
-} // namespace
 
 CZeroedBlock::CZeroedBlock(size_t nBytes) {
     if (nBytes == 0)
@@ -25,9 +21,7 @@ CZeroedBlock::CZeroedBlock(size_t nBytes) {
     m_nMappedBytes = nMapped;
     m_pData = pMapping;
     if (bHuge) {
-        const uintptr_t nAligned =
-            (reinterpret_cast<uintptr_t>(pMapping) + HUGE_PAGE_BYTES - 1) & ~(HUGE_PAGE_BYTES - 1);
-        m_pData = reinterpret_cast<void*>(nAligned);
+        m_pData = reinterpret_cast<void*>(HugePageCeiling(reinterpret_cast<uintptr_t>(pMapping)));
         madvise(m_pData, nBytes, MADV_HUGEPAGE);
     }
 }

@@ -2,6 +2,7 @@
 // against its last page, and a decode can be followed and stopped.
 #include "mfer/CMferImage.h"
 #include "mfer/IMferDecodeObserver.h"
+#include "mfer/MferHugePages.h"
 
 #include "MferTestHelpers.h"
 #include "TestCaseName.h"
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"EndMarkOnAPageEdge", RecordingOfSize(PageSize(), {0xFF, 0x01, 0x00})}),
     TestCaseName());
 
-constexpr uint64_t HUGE_PAGE = uint64_t{2} << 20;
+constexpr uint64_t HUGE_PAGE = HUGE_PAGE_BYTES;
 
 struct ReleaseCase {
     const char* m_pszName;
