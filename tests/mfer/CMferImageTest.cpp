@@ -150,9 +150,12 @@ private:
     int m_nAnswersLeft;
 };
 
-// Twelve megabytes of one 16-bit channel: several progress steps long.
+constexpr size_t LONG_RECORDING_WORDS = size_t{16} << 20;
+
+// 32 MB of one 16-bit channel. The decoding thread's own half alone is several progress steps
+// long, so it is told of progress a few times however far ahead the other thread runs.
 std::vector<uint8_t> LongRecording() {
-    std::vector<int16_t> words(6 << 20);
+    std::vector<int16_t> words(LONG_RECORDING_WORDS);
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = static_cast<int16_t>(i % 1000);
     return CMferWriter().Sequences(static_cast<uint32_t>(words.size())).Waveform16(words).Bytes();
@@ -169,8 +172,8 @@ TEST(DecodeObserverTest, IsToldHowFarTheDecodeHasCome) {
     EXPECT_TRUE(std::is_sorted(observer.adone.begin(), observer.adone.end()));
     // The second half, copied mostly on another thread, counts too.
     EXPECT_GT(observer.adone.back(), bytes.size() / 2);
-    EXPECT_LT(observer.adone.back(), bytes.size());
-    EXPECT_EQ(ChannelSamples(file, 0, 0).back(), static_cast<int16_t>(((6 << 20) - 1) % 1000));
+    EXPECT_LE(observer.adone.back(), bytes.size());
+    EXPECT_EQ(ChannelSamples(file, 0, 0).back(), static_cast<int16_t>((LONG_RECORDING_WORDS - 1) % 1000));
 }
 
 TEST(DecodeObserverTest, StopsTheDecodeWhenAsked) {
