@@ -196,9 +196,10 @@ struct LongLayout {
 
 class LongRecordingTest : public testing::TestWithParam<LongLayout> {};
 
-// Megabytes of samples, copied by two threads a half each and, for single samples, a vector of
-// rounds at a time in groups of four and two channels and one alone: every sample still comes out
-// as written, in either byte order, with any number of channels and any block length.
+// Megabytes of samples, copied by two threads a half each and, for blocks of one, two or four
+// samples in every channel, in groups of four and two channels and one alone (as vectors for blocks
+// of one and two): every sample still comes out as written, in either byte order, with any number
+// of channels and any block length.
 TEST_P(LongRecordingTest, DecodesEverySampleAsWritten) {
     const LongLayout& layout = GetParam();
     int nRoundSamples = 0;
