@@ -5,9 +5,11 @@
 // temporary directory) and kept for later runs; the first mapped read warms the page cache. Each
 // benchmark runs for a while before it is timed: on a virtual machine whose host takes freed
 // memory back, the first touch of memory new to the guest costs many times what the kernel's
-// zeroing of a page does, whatever the program. The script times a first open in a fresh process
-// on its own. `scripts/bench-open` runs this program interleaved and prints the ratios, the
-// fresh-process open and the peak memory.
+// zeroing of a page does, whatever the program. Such runs still come now and then, whatever the
+// warm-up, and cost what the host does, not what the program does: besides the mean of its runs,
+// each benchmark reports their median and the slowest of them. The script times a first open in a
+// fresh process on its own. `scripts/bench-open` runs this program interleaved and prints the
+// ratios, the fresh-process open and the peak memory.
 //
 //   --files       writes the files if needed and prints their paths, one a line
 //   --open FILE   opens FILE in a document once and exits, for /usr/bin/time -v
@@ -23,6 +25,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -69,6 +73,30 @@ constexpr double WARM_UP_SECONDS = 1.0;
 // host has taken back runs for a second or more, and would otherwise be taken as the result.
 constexpr double MIN_SECONDS = 2.0;
 
+// The time of each run of a benchmark, for the median and the slowest beside the mean.
+class CRunTimes {
+public:
+    template <typename TFunction> void Time(TFunction fn) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        m_aMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    void Report(benchmark::State& state) {
+        if (m_aMs.empty())
+            return;
+        std::sort(m_aMs.begin(), m_aMs.end());
+        const size_t nMiddle = m_aMs.size() / 2;
+        state.counters["median_ms"] =
+            m_aMs.size() % 2 ? m_aMs[nMiddle] : (m_aMs[nMiddle - 1] + m_aMs[nMiddle]) / 2;
+        state.counters["slowest_ms"] = m_aMs.back();
+    }
+
+private:
+    std::vector<double> m_aMs;
+};
+
 // Calls fn(pBytes, nSize) on the file's bytes through a read-only mapping; false when the file
 // cannot be mapped.
 template <typename TFunction> bool WithMappedFile(const std::string& strPath, TFunction fn) {
@@ -102,8 +130,10 @@ uint64_t ReadThroughMapping(const std::string& strPath) {
 
 void MappedRead(benchmark::State& state, const BenchRecording& recording) {
     const std::string strPath = PathOf(recording);
+    CRunTimes times;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadThroughMapping(strPath));
+        times.Time([&strPath] { benchmark::DoNotOptimize(ReadThroughMapping(strPath)); });
+    times.Report(state);
 }
 
 // The floor of any open that keeps the samples: one plain copy of the mapped file into memory new
@@ -111,12 +141,16 @@ void MappedRead(benchmark::State& state, const BenchRecording& recording) {
 // system must also give it the file's size of zeroed pages.
 void CopyIntoNewMemory(benchmark::State& state, const BenchRecording& recording) {
     const std::string strPath = PathOf(recording);
+    CRunTimes times;
     for (auto _ : state) {
         CZeroedBlock copy;
-        const bool bMapped = WithMappedFile(strPath, [&copy](const uint8_t* pBytes, size_t nSize) {
-            copy = CZeroedBlock(nSize);
-            if (copy.Get() != nullptr)
-                std::memcpy(copy.Get(), pBytes, nSize);
+        bool bMapped = false;
+        times.Time([&] {
+            bMapped = WithMappedFile(strPath, [&copy](const uint8_t* pBytes, size_t nSize) {
+                copy = CZeroedBlock(nSize);
+                if (copy.Get() != nullptr)
+                    std::memcpy(copy.Get(), pBytes, nSize);
+            });
         });
         if (!bMapped || copy.Get() == nullptr) {
             state.SkipWithError("cannot copy the file into new memory");
@@ -127,18 +161,23 @@ void CopyIntoNewMemory(benchmark::State& state, const BenchRecording& recording)
         copy = CZeroedBlock();
         state.ResumeTiming();
     }
+    times.Report(state);
 }
 
 void Open(benchmark::State& state, const BenchRecording& recording) {
     const std::string strPath = PathOf(recording);
+    CRunTimes times;
     for (auto _ : state) {
         auto pDoc = std::make_unique<CZelvoDoc>();
-        if (pDoc->OnOpenDocument(strPath) != 1)
+        int nOpened = 0;
+        times.Time([&] { nOpened = pDoc->OnOpenDocument(strPath); });
+        if (nOpened != 1)
             state.SkipWithError("open failed");
         state.PauseTiming();
         pDoc.reset();
         state.ResumeTiming();
     }
+    times.Report(state);
 }
 
 int OpenOnce(const std::string& strPath) {
