@@ -1,8 +1,8 @@
 // Opening a recording against the speed of the disk: the document's whole open (read and full
 // decode) beside one pass over the same file through a memory mapping and one plain copy of it
-// into new memory, on a 24-hour two-channel Holter at 250 Hz (87 MB) and a 6-hour 12-lead
-// recording at 1 kHz (518 MB). The files are written once into $ZELVO_BENCH_DIR (default: the
-// temporary directory) and kept for later runs; the first mapped read warms the page cache. Each
+// into new memory on two threads, on a 24-hour two-channel Holter at 250 Hz (87 MB) and a 6-hour
+// 12-lead recording at 1 kHz (518 MB). The files are written once into $ZELVO_BENCH_DIR (default:
+// the temporary directory) and kept for later runs; the first mapped read warms the page cache. Each
 // benchmark runs for a while before it is timed: on a virtual machine whose host takes freed
 // memory back, the first touch of memory new to the guest costs many times what the kernel's
 // zeroing of a page does, whatever the program. Such runs still come now and then, whatever the
@@ -14,7 +14,9 @@
 //   --files       writes the files if needed and prints their paths, one a line
 //   --open FILE   opens FILE in a document once and exits, for /usr/bin/time -v
 #include "doc/CZelvoDoc.h"
+#include "mfer/CSideThread.h"
 #include "mfer/CZeroedBlock.h"
+#include "mfer/MferHugePages.h"
 
 #include "CLongRecordingWriter.h"
 
@@ -136,9 +138,18 @@ void MappedRead(benchmark::State& state, const BenchRecording& recording) {
     times.Report(state);
 }
 
+// A plain copy on two threads, each taking one half, split on a huge page as the decoder splits.
+void CopyInTwoHalves(uint8_t* pTo, const uint8_t* pFrom, size_t nSize) {
+    const auto nHalf = static_cast<size_t>(HugePageFloor(nSize / 2));
+    CSideThread side;
+    side.Start([=] { std::memcpy(pTo, pFrom, nHalf); });
+    std::memcpy(pTo + nHalf, pFrom + nHalf, nSize - nHalf);
+    side.Wait();
+}
+
 // The floor of any open that keeps the samples: one plain copy of the mapped file into memory new
-// to the process, of the kind the decoder fills. It reads what the reference reads, and the
-// system must also give it the file's size of zeroed pages.
+// to the process, of the kind the decoder fills, on as many threads as the decoder uses. It reads
+// what the reference reads, and the system must also give it the file's size of zeroed pages.
 void CopyIntoNewMemory(benchmark::State& state, const BenchRecording& recording) {
     const std::string strPath = PathOf(recording);
     CRunTimes times;
@@ -149,7 +160,7 @@ void CopyIntoNewMemory(benchmark::State& state, const BenchRecording& recording)
             bMapped = WithMappedFile(strPath, [&copy](const uint8_t* pBytes, size_t nSize) {
                 copy = CZeroedBlock(nSize);
                 if (copy.Get() != nullptr)
-                    std::memcpy(copy.Get(), pBytes, nSize);
+                    CopyInTwoHalves(static_cast<uint8_t*>(copy.Get()), pBytes, nSize);
             });
         });
         if (!bMapped || copy.Get() == nullptr) {
